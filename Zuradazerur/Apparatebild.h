@@ -1,0 +1,6 @@
+#pragma once
+// Side view of the torsion-pendulum apparatus with German labels.
+#include <QImage>
+
+// The picture, 480 x 356 pixels.
+QImage Apparatebild();
