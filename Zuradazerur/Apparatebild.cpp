@@ -50,6 +50,14 @@ QLinearGradient Quer(const QRectF& r, const Stoff& s, bool senkrecht = false)
     return g;
 }
 
+// Shaded block of a material, corners rounded by rund.
+void Block(QPainter& p, const QRectF& r, const Stoff& s, double rund = 0)
+{
+    p.setPen(QPen(s.dunkel, 1));
+    p.setBrush(Quer(r, s));
+    p.drawRoundedRect(r, rund, rund);
+}
+
 // Ball-like shading of a disc, the light from the upper left.
 QRadialGradient Kugelig(const QPointF& m, double r, const Stoff& s)
 {
@@ -165,12 +173,8 @@ void Staender(QPainter& p)
 {
     // Column from the base plate up to the axle.
     const QRectF saeule(Achse.x() - 9, Achse.y(), 18, 294 - Achse.y());
-    p.setPen(QPen(Stahl.dunkel, 1));
-    p.setBrush(Quer(saeule, Stahl));
-    p.drawRect(saeule);
-    const QRectF fuss(Achse.x() - 26, 280, 52, 12);
-    p.setBrush(Quer(fuss, Eisen));
-    p.drawRoundedRect(fuss, 2, 2);
+    Block(p, saeule, Stahl);
+    Block(p, QRectF(Achse.x() - 26, 280, 52, 12), Eisen, 2);
 }
 
 // Motion transducer: housing on a post, pulley and hanging weight.
@@ -179,13 +183,8 @@ const double Rollenradius = 12;
 
 void Messwandler(QPainter& p)
 {
-    const QRectF pfosten(17, 70, 8, 224);
-    p.setPen(QPen(Stahl.dunkel, 1));
-    p.setBrush(Quer(pfosten, Stahl));
-    p.drawRect(pfosten);
-    const QRectF sockel(8, 282, 26, 10);
-    p.setBrush(Quer(sockel, Eisen));
-    p.drawRoundedRect(sockel, 2, 2);
+    Block(p, QRectF(17, 70, 8, 224), Stahl);
+    Block(p, QRectF(8, 282, 26, 10), Eisen, 2);
 
     Stab(p, QPointF(44, 76), Rolle, 5, Stahl);
 
@@ -219,9 +218,7 @@ void Messwandler(QPainter& p)
     p.setPen(QPen(Stahl.dunkel, 1.4));
     p.drawArc(QRectF(xf - 3, 181, 6, 7), 0, 360 * 16);
     const QRectF koerper(xf - 11, 190, 22, 26);
-    p.setPen(QPen(Messing.dunkel, 1));
-    p.setBrush(Quer(koerper, Messing));
-    p.drawRect(koerper);
+    Block(p, koerper, Messing);
     p.setBrush(Messing.hell);
     p.drawEllipse(QRectF(koerper.left(), koerper.top() - 3, koerper.width(), 6));
 }
@@ -290,10 +287,7 @@ void Schwungscheibe(QPainter& p)
     p.save();
     p.translate(Polar(wu, Aussen + 4));
     p.rotate(-wu);
-    const QRectF klotz(-7, -8, 14, 16);
-    p.setPen(QPen(Eisen.dunkel, 1));
-    p.setBrush(Quer(klotz, Eisen));
-    p.drawRoundedRect(klotz, 2, 2);
+    Block(p, QRectF(-7, -8, 14, 16), Eisen, 2);
     p.restore();
 }
 
@@ -331,10 +325,7 @@ void Wirbelstrombremse(QPainter& p, bool vorn)
     const double x0 = Achse.x();
     if (!vorn) {
         // Holder from the column.
-        const QRectF halter(x0 - 6, 262, 12, 20);
-        p.setPen(QPen(Stahl.dunkel, 1));
-        p.setBrush(Quer(halter, Stahl));
-        p.drawRect(halter);
+        Block(p, QRectF(x0 - 6, 262, 12, 20), Stahl);
         // Yoke.
         QPainterPath joch;
         joch.moveTo(x0 - 40, 198);
@@ -350,19 +341,13 @@ void Wirbelstrombremse(QPainter& p, bool vorn)
         joch.lineTo(x0 - 26, 264);
         joch.quadTo(x0 - 40, 264, x0 - 40, 250);
         joch.closeSubpath();
-        QLinearGradient g(x0 - 40, 0, x0 + 40, 0);
-        g.setColorAt(0, Eisen.mittel);
-        g.setColorAt(0.3, Eisen.hell);
-        g.setColorAt(1, Eisen.dunkel);
         p.setPen(QPen(Eisen.dunkel, 1));
-        p.setBrush(g);
+        p.setBrush(Quer(joch.boundingRect(), Eisen));
         p.drawPath(joch);
         // Coils on both legs.
         for (double xs : {x0 - 32.0, x0 + 32.0}) {
             const QRectF sp(xs - 12, 228, 24, 30);
-            p.setPen(QPen(Spule.dunkel, 1));
-            p.setBrush(Quer(sp, Spule));
-            p.drawRoundedRect(sp, 3, 3);
+            Block(p, sp, Spule, 3);
             p.setPen(QPen(QColor(0x5a, 0x20, 0x0a, 150), 0.8));
             for (double y = sp.top() + 3; y < sp.bottom() - 1; y += 3)
                 p.drawLine(QPointF(sp.left() + 1, y), QPointF(sp.right() - 1, y));
@@ -372,9 +357,7 @@ void Wirbelstrombremse(QPainter& p, bool vorn)
     // Pole shoes in front of the rim, so that the rim runs between the poles.
     for (double xs : {x0 - 32.0, x0 + 32.0}) {
         const QRectF schuh(xs - 9, 203, 18, 24);
-        p.setPen(QPen(Eisen.dunkel, 1));
-        p.setBrush(Quer(schuh, Eisen));
-        p.drawRoundedRect(schuh, 2, 2);
+        Block(p, schuh, Eisen, 2);
         p.setPen(QPen(QColor(255, 255, 255, 70), 1));
         p.drawLine(QPointF(schuh.left() + 3, schuh.top() + 2), QPointF(schuh.left() + 3, schuh.bottom() - 2));
     }
@@ -402,10 +385,7 @@ void Schrittmotor(QPainter& p)
         for (double dy : {-19.0, 19.0})
             p.drawEllipse(m + QPointF(dx, dy), 2.2, 2.2);
     // Bracket to the base plate.
-    const QRectF winkel(m.x() - 22, koerper.bottom(), 44, 290 - koerper.bottom());
-    p.setBrush(Quer(winkel, Stahl));
-    p.setPen(QPen(Stahl.dunkel, 1));
-    p.drawRect(winkel);
+    Block(p, QRectF(m.x() - 22, koerper.bottom(), 44, 290 - koerper.bottom()), Stahl);
 
     // Eccentric disc and crank pin.
     Scheibe(p, m, 17, Stahl);
