@@ -1,0 +1,26 @@
+#include "DrehPBild.h"
+
+#include "Apparatebild.h"
+#include "Schrift.h"
+
+DrehPBild::DrehPBild() {
+  Label1 = new Bezeichnung(this, QStringLiteral("Pohlsches Drehpendel mit Unwucht"));
+  Label1->setSchrift(Schrift(QStringLiteral("MS Sans Serif"), 24, true));
+  Label1->setForeColor(Qt::red);
+  Label1->setAlignment(Bezeichnung::Mitte);
+  Label1->setAutoSize(true);
+  Picture1 = new Zeichenflaeche(this);
+  Picture1->setBild(Apparatebild(), true);
+  Picture1->setAutoRedraw(true);
+  cmdZurueck = new Schaltflaeche(this, QStringLiteral("&Zurück"), 2535, 495);
+  verbinde(cmdZurueck, &Schaltflaeche::Click, &DrehPBild::cmdZurueck_Click);
+}
+
+void DrehPBild::Form_Load() {
+  Bildschirmlayout();
+  Zentriert(Label1, 0.03 * SH);
+  Zentriert(Picture1, 0.13 * SH);
+  Zentriert(cmdZurueck, 0.75 * SH);
+}
+
+void DrehPBild::cmdZurueck_Click() { Unload(); }

@@ -1,0 +1,57 @@
+#include "Bezeichnung.h"
+
+#include <QMouseEvent>
+
+Bezeichnung::Bezeichnung(QWidget* container, const QString& caption, double breite, double hoehe)
+    : Steuerelement<QLabel>(container) {
+  setTextFormat(Qt::PlainText);
+  setAlignment(Links);
+  Move(0, 0, breite, hoehe);
+  setCaption(caption);
+}
+
+void Bezeichnung::setCaption(const QString& c) {
+  caption_ = c;
+  setText(Lage::Zeilenumbrueche(c));
+  Anpassen();
+}
+
+void Bezeichnung::setAlignment(Ausrichtung a) {
+  const Qt::Alignment h = a == Rechts ? Qt::AlignRight : a == Mitte ? Qt::AlignHCenter : Qt::AlignLeft;
+  QLabel::setAlignment(h | Qt::AlignTop);
+}
+
+void Bezeichnung::setWordWrap(bool an) {
+  QLabel::setWordWrap(an);
+  Anpassen();
+}
+
+void Bezeichnung::setAutoSize(bool an) {
+  autoSize_ = an;
+  Anpassen();
+}
+
+void Bezeichnung::setTransparent(bool an) { setAutoFillBackground(!an); }
+
+void Bezeichnung::setKlickDurchlassen(bool an) { setAttribute(Qt::WA_TransparentForMouseEvents, an); }
+
+void Bezeichnung::setRahmen(bool an) { setFrameStyle(an ? (QFrame::Box | QFrame::Plain) : QFrame::NoFrame); }
+
+void Bezeichnung::Anpassen() {
+  if (!autoSize_) return;
+  if (wordWrap()) {
+    resize(width(), heightForWidth(width()));
+  } else {
+    resize(sizeHint());
+  }
+}
+
+void Bezeichnung::mouseReleaseEvent(QMouseEvent* e) {
+  QLabel::mouseReleaseEvent(e);
+  if (e->button() == Qt::LeftButton && rect().contains(e->position().toPoint())) emit Click();
+}
+
+void Bezeichnung::mouseDoubleClickEvent(QMouseEvent* e) {
+  QLabel::mouseDoubleClickEvent(e);
+  emit DblClick();
+}

@@ -1,0 +1,16 @@
+#pragma once
+// Numeric entry: the key filter of the comma boxes and the reading of their text.
+#include <optional>
+
+class Textfeld;
+
+// Lets through the digits, the comma, Backspace and, where the user's decimal
+// separator is not a comma, that separator too (with mitMinus also "-");
+// any other key is dropped (KeyAscii = 0) with a beep.
+void ZiffernKommaFilter(int& KeyAscii, bool mitMinus = false);
+
+// The box's text as a number with the user's decimal separator (the comma is
+// always accepted), or nothing when the text is not numeric. The Single form
+// also gives nothing beyond the float range.
+std::optional<float> ZahlAusText(const Textfeld& box);
+std::optional<double> ZahlAusTextDouble(const Textfeld& box);

@@ -1,0 +1,45 @@
+#include "Ereignisse.h"
+
+#include <QCoreApplication>
+#include <cstdio>
+#include <cstdlib>
+
+namespace {
+bool beendet = false;
+long pumpenNachEnde = 0;
+}  // namespace
+
+void DoEvents() {
+  if (beendet) {
+    // Every loop leaves at its next test; one that does not test its form
+    // must still not keep the process alive.
+    if (++pumpenNachEnde > 1000000) {
+      std::fflush(nullptr);
+      std::_Exit(0);
+    }
+    return;
+  }
+  QCoreApplication::processEvents(QEventLoop::AllEvents);
+}
+
+void WarteAufEreignisse() {
+  if (beendet) {
+    DoEvents();
+    return;
+  }
+  QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+}
+
+void Programmende() {
+  beendet = true;
+  QCoreApplication::exit(0);
+}
+
+bool ProgrammEndet() { return beendet; }
+
+namespace Ereignisse {
+void ZuruecksetzenFuerTest() {
+  beendet = false;
+  pumpenNachEnde = 0;
+}
+}  // namespace Ereignisse

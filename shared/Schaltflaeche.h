@@ -1,0 +1,17 @@
+#pragma once
+// Command button: caption with "&" before the access key, enabled, back colour.
+#include <QPushButton>
+
+#include "Steuerelement.h"
+
+class Schaltflaeche : public Steuerelement<QPushButton> {
+  Q_OBJECT
+ public:
+  Schaltflaeche(QWidget* container, const QString& caption, double breite = 1215, double hoehe = 495);
+
+  QString Caption() const { return text(); }
+  void setCaption(const QString& c) { setText(Lage::Zeilenumbrueche(c)); }
+
+ signals:
+  void Click();
+};

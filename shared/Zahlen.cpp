@@ -1,0 +1,195 @@
+#include "Zahlen.h"
+
+#include <QLocale>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <limits>
+
+namespace Zahl {
+
+double Int(double x) { return std::floor(x); }
+float Int(float x) { return std::floor(x); }
+
+std::int64_t Ganzzahl(double x) { return static_cast<std::int64_t>(std::nearbyint(x)); }
+
+QChar Dezimaltrenner() {
+  const QString s = QLocale().decimalPoint();
+  return s.isEmpty() ? QChar('.') : s.at(0);
+}
+
+namespace {
+
+// Shortest %g form with the given number of significant digits, in the
+// style "1E+07" / "1,5E-05" for the exponent form.
+QString Gekuerzt(double x, int stellen, QChar trenner) {
+  if (x == 0 || std::isnan(x)) return QStringLiteral("0");
+  if (std::isinf(x)) return x > 0 ? QStringLiteral("1E+308") : QStringLiteral("-1E+308");
+  char puffer[64];
+  std::snprintf(puffer, sizeof puffer, "%.*g", stellen, x);
+  QString s = QString::fromLatin1(puffer);
+  QString mantisse = s, exponent;
+  const int e = s.indexOf('e');
+  if (e >= 0) {
+    mantisse = s.left(e);
+    exponent = s.mid(e + 1);
+  }
+  if (mantisse.contains('.')) {
+    while (mantisse.endsWith('0')) mantisse.chop(1);
+    if (mantisse.endsWith('.')) mantisse.chop(1);
+  }
+  if (mantisse == QLatin1String("-0")) mantisse = QStringLiteral("0");
+  mantisse.replace('.', trenner);
+  if (exponent.isEmpty()) return mantisse;
+  // exponent like "+07" or "-05": keep sign and at least two digits
+  QChar vorzeichen = exponent.at(0);
+  QString ziffern = exponent.mid(1);
+  while (ziffern.size() > 2 && ziffern.startsWith('0')) ziffern.remove(0, 1);
+  return mantisse + 'E' + vorzeichen + ziffern;
+}
+
+QString Ganz(long long x) { return QString::number(x); }
+
+// Rounds the decimal digit string of x (with 'stellen' significant digits)
+// half away from zero to n decimals.
+QString MusterAus(double x, int stellen, int n) {
+  if (!std::isfinite(x)) x = 0;
+  char puffer[64];
+  std::snprintf(puffer, sizeof puffer, "%.*e", stellen - 1, x);
+  // parse mantissa digits and exponent
+  QString s = QString::fromLatin1(puffer);
+  bool negativ = s.startsWith('-');
+  if (negativ) s.remove(0, 1);
+  const int e = s.indexOf('e');
+  int exponent = s.mid(e + 1).toInt();
+  QString ziffern = s.left(e);
+  ziffern.remove('.');
+  // value = 0.ziffern * 10^(exponent+1); build integer of round(x * 10^n)
+  // digits before the point: exponent + 1
+  const int vor = exponent + 1;
+  // number of digits to keep: vor + n
+  const int behalten = vor + n;
+  QString ganz;  // digits of |x| * 10^n, rounded
+  if (behalten < 0) {
+    ganz = QStringLiteral("0");
+  } else {
+    QString kopf = ziffern.left(behalten);
+    while (kopf.size() < behalten) kopf += '0';
+    const bool aufrunden = behalten < ziffern.size() && ziffern.at(behalten) >= '5';
+    if (kopf.isEmpty()) kopf = QStringLiteral("0");
+    if (aufrunden) {
+      int i = kopf.size() - 1;
+      while (i >= 0) {
+        if (kopf[i] == '9') {
+          kopf[i] = '0';
+          --i;
+        } else {
+          kopf[i] = QChar(kopf[i].unicode() + 1);
+          break;
+        }
+      }
+      if (i < 0) kopf.prepend('1');
+    }
+    ganz = kopf;
+  }
+  while (ganz.size() <= n) ganz.prepend('0');
+  QString ergebnis = ganz.left(ganz.size() - n);
+  while (ergebnis.size() > 1 && ergebnis.startsWith('0')) ergebnis.remove(0, 1);
+  if (n > 0) ergebnis += Dezimaltrenner() + ganz.right(n);
+  bool nurNullen = true;
+  for (QChar c : ganz)
+    if (c != '0') nurNullen = false;
+  if (negativ && !nurNullen) ergebnis.prepend('-');
+  return ergebnis;
+}
+
+bool IstZiffer(QChar c) { return c >= '0' && c <= '9'; }
+
+}  // namespace
+
+QString Text(float x) { return Gekuerzt(x, 7, Dezimaltrenner()); }
+QString Text(double x) { return Gekuerzt(x, 15, Dezimaltrenner()); }
+QString Text(int x) { return Ganz(x); }
+QString Text(long x) { return Ganz(x); }
+QString Text(long long x) { return Ganz(x); }
+
+QString TextMitBlank(float x) {
+  QString s = Gekuerzt(x, 7, '.');
+  return s.startsWith('-') ? s : ' ' + s;
+}
+QString TextMitBlank(double x) {
+  QString s = Gekuerzt(x, 15, '.');
+  return s.startsWith('-') ? s : ' ' + s;
+}
+
+QString Muster(double x, int n) { return MusterAus(x, 15, n); }
+QString Muster(float x, int n) { return MusterAus(x, 7, n); }
+
+std::optional<double> AusText(const QString& text) {
+  const QString s = text.trimmed();
+  const QChar eigener = Dezimaltrenner();
+  QByteArray c;
+  int i = 0;
+  if (i < s.size() && (s[i] == '+' || s[i] == '-')) c += char(s[i++].unicode());
+  int ziffern = 0;
+  bool trenner = false;
+  for (; i < s.size(); ++i) {
+    QChar z = s[i];
+    if (IstZiffer(z)) {
+      c += char(z.unicode());
+      ++ziffern;
+    } else if ((z == ',' || z == eigener) && !trenner) {
+      c += '.';
+      trenner = true;
+    } else {
+      break;
+    }
+  }
+  if (ziffern == 0) return std::nullopt;
+  if (i < s.size() && (s[i] == 'e' || s[i] == 'E')) {
+    c += 'e';
+    ++i;
+    if (i < s.size() && (s[i] == '+' || s[i] == '-')) c += char(s[i++].unicode());
+    int expZiffern = 0;
+    for (; i < s.size() && IstZiffer(s[i]); ++i, ++expZiffern) c += char(s[i].unicode());
+    if (expZiffern == 0) return std::nullopt;
+  }
+  if (i != s.size()) return std::nullopt;
+  const double wert = std::strtod(c.constData(), nullptr);
+  if (!std::isfinite(wert)) return std::nullopt;
+  return wert;
+}
+
+std::optional<float> SingleAusText(const QString& text) {
+  auto d = AusText(text);
+  if (!d || std::fabs(*d) > double(std::numeric_limits<float>::max())) return std::nullopt;
+  return static_cast<float>(*d);
+}
+
+double MitPunkt(const QString& text) {
+  QByteArray c;
+  bool punkt = false, exponent = false, ziffern = false;
+  for (int i = 0; i < text.size(); ++i) {
+    QChar z = text[i];
+    if (z == ' ' || z == '\t' || z == '\n' || z == '\r') continue;
+    if (IstZiffer(z)) {
+      c += char(z.unicode());
+      ziffern = true;
+    } else if ((z == '+' || z == '-') && (c.isEmpty() || c.endsWith('e'))) {
+      c += char(z.unicode());
+    } else if (z == '.' && !punkt && !exponent) {
+      c += '.';
+      punkt = true;
+    } else if ((z == 'e' || z == 'E' || z == 'd' || z == 'D') && ziffern && !exponent) {
+      c += 'e';
+      exponent = true;
+    } else {
+      break;
+    }
+  }
+  if (!ziffern) return 0;
+  const double wert = std::strtod(c.constData(), nullptr);
+  return std::isfinite(wert) ? wert : 0;
+}
+
+}  // namespace Zahl

@@ -1,0 +1,410 @@
+#include "Zeichenflaeche.h"
+
+#include <QMouseEvent>
+#include <QPaintEvent>
+#include <QPainter>
+#include <cmath>
+
+#include "Einheiten.h"
+#include "Schrift.h"
+#include "Zahlen.h"
+
+namespace {
+QString Zahlteil(const QString& plain) { return plain.startsWith('-') ? plain + ' ' : ' ' + plain + ' '; }
+constexpr double ZweiPi = 6.283185307179586;
+
+Zeichenoperation Op(Zeichenoperation::Art art, double x1 = 0, double y1 = 0, double x2 = 0, double y2 = 0,
+                    double radius = 0, double start = 0, double ende = 0) {
+  Zeichenoperation op;
+  op.art = art;
+  op.x1 = x1;
+  op.y1 = y1;
+  op.x2 = x2;
+  op.y2 = y2;
+  op.radius = radius;
+  op.start = start;
+  op.ende = ende;
+  return op;
+}
+}  // namespace
+
+Druckteil::Druckteil(float x) : text(Zahlteil(Zahl::Text(x))) {}
+Druckteil::Druckteil(double x) : text(Zahlteil(Zahl::Text(x))) {}
+Druckteil::Druckteil(int x) : text(Zahlteil(Zahl::Text(x))) {}
+Druckteil::Druckteil(long x) : text(Zahlteil(Zahl::Text(x))) {}
+Druckteil::Druckteil(long long x) : text(Zahlteil(Zahl::Text(x))) {}
+
+Zeichenflaeche::Zeichenflaeche(QWidget* container, double breite, double hoehe)
+    : Steuerelement<QWidget>(container), schrift_(::Schrift(QStringLiteral("MS Sans Serif"), 8.25)) {
+  setAttribute(Qt::WA_OpaquePaintEvent);
+  setMouseTracking(true);
+  neuzeichnen_.setSingleShot(true);
+  neuzeichnen_.setInterval(16);  // one repaint per display frame at most
+  connect(&neuzeichnen_, &QTimer::timeout, this, [this] {
+    update(schmutzig_);
+    schmutzig_ = QRect();
+  });
+  Move(0, 0, breite, hoehe);
+}
+
+// ---- scale -----------------------------------------------------------
+
+void Zeichenflaeche::Scale(double links, double oben, double breite, double hoehe) {
+  benutzerMassstab_ = true;
+  sl_ = links;
+  st_ = oben;
+  sw_ = breite == 0 ? 1 : breite;
+  sh_ = hoehe == 0 ? 1 : hoehe;
+}
+
+void Zeichenflaeche::ScaleTwips() { benutzerMassstab_ = false; }
+
+double Zeichenflaeche::ScaleLeft() const { return benutzerMassstab_ ? sl_ : 0; }
+double Zeichenflaeche::ScaleTop() const { return benutzerMassstab_ ? st_ : 0; }
+double Zeichenflaeche::ScaleWidth() const {
+  return benutzerMassstab_ ? sw_ : Einheiten::TwipsAusPixel(width());
+}
+double Zeichenflaeche::ScaleHeight() const {
+  return benutzerMassstab_ ? sh_ : Einheiten::TwipsAusPixel(height());
+}
+
+QPointF Zeichenflaeche::ZuPixel(double x, double y) const {
+  const double b = std::max(1, width()), h = std::max(1, height());
+  return QPointF((x - ScaleLeft()) * b / ScaleWidth(), (y - ScaleTop()) * h / ScaleHeight());
+}
+
+QPointF Zeichenflaeche::AusPixel(QPointF p) const {
+  const double b = std::max(1, width()), h = std::max(1, height());
+  return QPointF(ScaleLeft() + p.x() * ScaleWidth() / b, ScaleTop() + p.y() * ScaleHeight() / h);
+}
+
+Lage::Massstab Zeichenflaeche::MassstabFuerKinder() const {
+  Lage::Massstab m;
+  m.linksEinheit = ScaleLeft();
+  m.obenEinheit = ScaleTop();
+  m.proPixelX = ScaleWidth() / std::max(1, width());
+  m.proPixelY = ScaleHeight() / std::max(1, height());
+  return m;
+}
+
+// ---- state -----------------------------------------------------------
+
+void Zeichenflaeche::setBackColor(const QColor& c) {
+  hintergrund_ = c;
+  Leeren();
+}
+
+void Zeichenflaeche::setDrawWidth(int px) { stift_ = std::clamp(px, 1, 32); }
+
+void Zeichenflaeche::setFontName(const QString& name) {
+  schrift_ = ::Schrift(name, schrift_.pointSizeF(), schrift_.bold());
+}
+void Zeichenflaeche::setFontSize(double punkte) { schrift_.setPointSizeF(punkte); }
+void Zeichenflaeche::setFontBold(bool fett) { schrift_.setBold(fett); }
+
+void Zeichenflaeche::setBorder(bool an) {
+  Q_UNUSED(an);  // drawn without a border; the back colour marks the surface
+}
+
+// ---- drawing -----------------------------------------------------------
+
+void Zeichenflaeche::Geaendert(const QRectF& pixel) {
+  const int rand = stift_ + 2;
+  schmutzig_ |= pixel.toAlignedRect().adjusted(-rand, -rand, rand, rand);
+  if (!neuzeichnen_.isActive()) neuzeichnen_.start();
+}
+
+void Zeichenflaeche::Aufzeichnen(const Zeichenoperation& op) {
+  if (aufzeichnen_) aufzeichnung_.push_back(op);
+}
+
+QPen Zeichenflaeche::Stift(const QColor& farbe) const {
+  QPen p(farbe, stift_);
+  p.setCapStyle(stift_ > 1 ? Qt::RoundCap : Qt::SquareCap);
+  p.setJoinStyle(Qt::RoundJoin);
+  if (linienart_ == Gepunktet && stift_ == 1) p.setStyle(Qt::DotLine);
+  if (linienart_ == Gestrichelt && stift_ == 1) p.setStyle(Qt::DashLine);
+  return p;
+}
+
+// The backing image follows the widget's size, keeping what is drawn.
+void Zeichenflaeche::Passend() const {
+  const QSize groesse = (size() * devicePixelRatioF()).expandedTo(QSize(1, 1));
+  if (bild_.size() == groesse) return;
+  QImage neu(groesse, QImage::Format_RGB32);
+  neu.setDevicePixelRatio(devicePixelRatioF());
+  neu.fill(hintergrund_);
+  QPainter p(&neu);
+  if (!bild_.isNull())
+    p.drawImage(QPointF(0, 0), bild_);
+  else if (!gespeichertesBild_.isNull())
+    p.drawImage(QPointF(0, 0), gespeichertesBild_);
+  p.end();
+  bild_ = neu;
+}
+
+void Zeichenflaeche::Leeren() {
+  Passend();
+  bild_.fill(hintergrund_);
+  if (!gespeichertesBild_.isNull()) {
+    QPainter p(&bild_);
+    p.drawImage(QPointF(0, 0), gespeichertesBild_);
+  }
+  schmutzig_ = rect();
+  if (!neuzeichnen_.isActive()) neuzeichnen_.start();
+}
+
+void Zeichenflaeche::Cls() {
+  Leeren();
+  cx_ = 0;
+  cy_ = 0;
+  Zeichenoperation op = Op(Zeichenoperation::Loeschen);
+  op.farbe = hintergrund_;
+  Aufzeichnen(op);
+}
+
+namespace {
+bool Endlich(double a, double b, double c = 0, double d = 0) {
+  return std::isfinite(a) && std::isfinite(b) && std::isfinite(c) && std::isfinite(d);
+}
+// Pixel coordinates far outside are clipped anyway; keep them in a range
+// the rasteriser handles.
+QPointF Begrenzt(QPointF p) {
+  return QPointF(std::clamp(p.x(), -1e6, 1e6), std::clamp(p.y(), -1e6, 1e6));
+}
+}  // namespace
+
+void Zeichenflaeche::Line(double x1, double y1, double x2, double y2, std::optional<QColor> farbe) {
+  Passend();
+  const QColor f = farbe.value_or(vordergrund_);
+  cx_ = x2;
+  cy_ = y2;
+  if (!Endlich(x1, y1, x2, y2)) return;
+  const QPointF a = Begrenzt(ZuPixel(x1, y1)), b = Begrenzt(ZuPixel(x2, y2));
+  {
+    QPainter p(&bild_);
+    p.setPen(Stift(f));
+    p.drawLine(a, b);
+  }
+  Geaendert(QRectF(a, b).normalized());
+  Zeichenoperation op = Op(Zeichenoperation::Linie, x1, y1, x2, y2);
+  op.farbe = f;
+  op.stift = stift_;
+  op.gepunktet = linienart_ == Gepunktet;
+  Aufzeichnen(op);
+}
+
+void Zeichenflaeche::LineTo(double x, double y, std::optional<QColor> farbe) { Line(cx_, cy_, x, y, farbe); }
+
+void Zeichenflaeche::Box(double x1, double y1, double x2, double y2, std::optional<QColor> farbe) {
+  Passend();
+  const QColor f = farbe.value_or(vordergrund_);
+  cx_ = x2;
+  cy_ = y2;
+  if (!Endlich(x1, y1, x2, y2)) return;
+  const QRectF r = QRectF(Begrenzt(ZuPixel(x1, y1)), Begrenzt(ZuPixel(x2, y2))).normalized();
+  {
+    QPainter p(&bild_);
+    p.setPen(Stift(f));
+    p.setBrush(fuellart_ == Voll ? QBrush(fuellfarbe_) : Qt::NoBrush);
+    p.drawRect(r);
+  }
+  Geaendert(r);
+  Zeichenoperation op = Op(Zeichenoperation::Rahmen, x1, y1, x2, y2);
+  op.farbe = f;
+  op.stift = stift_;
+  Aufzeichnen(op);
+}
+
+void Zeichenflaeche::BoxGefuellt(double x1, double y1, double x2, double y2, std::optional<QColor> farbe) {
+  Passend();
+  const QColor f = farbe.value_or(vordergrund_);
+  cx_ = x2;
+  cy_ = y2;
+  if (!Endlich(x1, y1, x2, y2)) return;
+  const QRectF r = QRectF(Begrenzt(ZuPixel(x1, y1)), Begrenzt(ZuPixel(x2, y2))).normalized();
+  {
+    QPainter p(&bild_);
+    p.setPen(Stift(f));
+    p.setBrush(f);
+    p.drawRect(r);
+  }
+  Geaendert(r);
+  Zeichenoperation op = Op(Zeichenoperation::VollerRahmen, x1, y1, x2, y2);
+  op.farbe = f;
+  op.stift = stift_;
+  Aufzeichnen(op);
+}
+
+void Zeichenflaeche::PSet(double x, double y, std::optional<QColor> farbe) {
+  Passend();
+  const QColor f = farbe.value_or(vordergrund_);
+  cx_ = x;
+  cy_ = y;
+  if (!Endlich(x, y)) return;
+  const QPointF a = Begrenzt(ZuPixel(x, y));
+  {
+    QPainter p(&bild_);
+    QPen stift = Stift(f);
+    stift.setStyle(Qt::SolidLine);
+    stift.setCapStyle(stift_ > 1 ? Qt::RoundCap : Qt::SquareCap);
+    p.setPen(stift);
+    p.drawPoint(a);
+  }
+  Geaendert(QRectF(a, a));
+  Zeichenoperation op = Op(Zeichenoperation::Punkt, x, y, x, y);
+  op.farbe = f;
+  op.stift = stift_;
+  Aufzeichnen(op);
+}
+
+void Zeichenflaeche::Circle(double x, double y, double r, std::optional<QColor> farbe) {
+  Circle(x, y, r, farbe, 0, 0);
+}
+
+void Zeichenflaeche::Circle(double x, double y, double r, std::optional<QColor> farbe, double start,
+                            double ende) {
+  Passend();
+  const QColor f = farbe.value_or(vordergrund_);
+  cx_ = x;
+  cy_ = y;
+  if (!Endlich(x, y, r, start + ende)) return;
+  const QPointF m = Begrenzt(ZuPixel(x, y));
+  // The radius is in horizontal units; the figure is a true circle on screen.
+  const double rp = std::min(1e6, std::fabs(r * std::max(1, width()) / ScaleWidth()));
+  const QRectF kasten(m.x() - rp, m.y() - rp, 2 * rp, 2 * rp);
+  {
+    QPainter p(&bild_);
+    p.setPen(Stift(f));
+    p.setBrush(fuellart_ == Voll ? QBrush(fuellfarbe_) : Qt::NoBrush);
+    if (start == 0 && ende == 0) {
+      p.drawEllipse(kasten);
+    } else {
+      // A negative angle draws the radius to that end as well (a sector).
+      const bool sektor = start < 0 || ende < 0;
+      double a = std::fmod(std::fabs(start), ZweiPi), b = std::fmod(std::fabs(ende), ZweiPi);
+      double spanne = b - a;
+      if (spanne <= 0) spanne += ZweiPi;
+      const int a16 = int(std::lround(a * 180 / M_PI * 16));
+      const int s16 = int(std::lround(spanne * 180 / M_PI * 16));
+      if (sektor || fuellart_ == Voll) {
+        if (!sektor) p.setPen(Qt::NoPen);
+        p.drawPie(kasten, a16, s16);
+        if (!sektor) {
+          p.setPen(Stift(f));
+          p.setBrush(Qt::NoBrush);
+          p.drawArc(kasten, a16, s16);
+        }
+      } else {
+        p.drawArc(kasten, a16, s16);
+      }
+    }
+  }
+  Geaendert(kasten);
+  Zeichenoperation op = Op(Zeichenoperation::Kreis, x, y, x, y, r, start, ende);
+  op.farbe = f;
+  op.stift = stift_;
+  Aufzeichnen(op);
+}
+
+void Zeichenflaeche::Print(std::initializer_list<Druckteil> teile) {
+  Passend();
+  QString zeile;
+  for (const Druckteil& t : teile) zeile += t.text;
+  const QFontMetricsF fm(schrift_, this);
+  const QPointF a = ZuPixel(cx_, cy_);
+  if (!zeile.isEmpty() && Endlich(cx_, cy_)) {
+    QPainter p(&bild_);
+    p.setFont(schrift_);
+    p.setPen(vordergrund_);
+    const QRectF kasten(Begrenzt(a), QSizeF(fm.horizontalAdvance(zeile) + 2, fm.height() + 1));
+    p.drawText(kasten, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, zeile);
+    Geaendert(kasten);
+    Zeichenoperation op = Op(Zeichenoperation::Text, cx_, cy_, cx_, cy_);
+    op.farbe = vordergrund_;
+    op.text = zeile;
+    Aufzeichnen(op);
+  }
+  // Every print ends its line.
+  cx_ = ScaleLeft();
+  cy_ = AusPixel(QPointF(0, a.y() + fm.height())).y();
+}
+
+double Zeichenflaeche::TextWidth(const QString& text) const {
+  const QFontMetricsF fm(schrift_, this);
+  return fm.horizontalAdvance(text) * ScaleWidth() / std::max(1, width());
+}
+
+double Zeichenflaeche::TextHeight(const QString& text) const {
+  const QFontMetricsF fm(schrift_, this);
+  Q_UNUSED(text);
+  return fm.height() * ScaleHeight() / std::max(1, height());
+}
+
+QColor Zeichenflaeche::Point(double x, double y) const {
+  Passend();
+  const QPointF p = ZuPixel(x, y) * devicePixelRatioF();
+  const int px = int(std::floor(p.x())), py = int(std::floor(p.y()));
+  if (!bild_.valid(px, py)) return QColor();
+  return bild_.pixelColor(px, py);
+}
+
+void Zeichenflaeche::setBild(const QImage& bild, bool autoSize) {
+  gespeichertesBild_ = bild;
+  if (autoSize) resize(bild.deviceIndependentSize().toSize());
+  Leeren();
+}
+
+// ---- widget events -----------------------------------------------------
+
+void Zeichenflaeche::paintEvent(QPaintEvent* e) {
+  QPainter p(this);
+  p.drawImage(e->rect(), bild_, QRectF(QPointF(e->rect().topLeft()) * devicePixelRatioF(),
+                                       QSizeF(e->rect().size()) * devicePixelRatioF()));
+}
+
+void Zeichenflaeche::resizeEvent(QResizeEvent*) { Passend(); }
+
+void Zeichenflaeche::hideEvent(QHideEvent*) { verborgen_ = true; }
+
+void Zeichenflaeche::showEvent(QShowEvent*) {
+  // Without the persistent image the drawing does not survive being hidden.
+  if (verborgen_ && !persistent_) Leeren();
+  verborgen_ = false;
+}
+
+namespace {
+int Knopf(Qt::MouseButtons b) {
+  return (b & Qt::LeftButton ? 1 : 0) | (b & Qt::RightButton ? 2 : 0) | (b & Qt::MiddleButton ? 4 : 0);
+}
+int Umschalt(Qt::KeyboardModifiers m) {
+  return (m & Qt::ShiftModifier ? 1 : 0) | (m & Qt::ControlModifier ? 2 : 0) | (m & Qt::AltModifier ? 4 : 0);
+}
+}  // namespace
+
+void Zeichenflaeche::MausSignal(QMouseEvent* e, int welches) {
+  const QPointF s = AusPixel(e->position());
+  const float x = float(s.x()), y = float(s.y());
+  switch (welches) {
+    case 0: emit MouseDown(Knopf(e->button()), Umschalt(e->modifiers()), x, y); break;
+    case 1: emit MouseMove(Knopf(e->buttons()), Umschalt(e->modifiers()), x, y); break;
+    default: emit MouseUp(Knopf(e->button()), Umschalt(e->modifiers()), x, y); break;
+  }
+}
+
+void Zeichenflaeche::mousePressEvent(QMouseEvent* e) {
+  gedrueckt_ = true;
+  MausSignal(e, 0);
+}
+void Zeichenflaeche::mouseMoveEvent(QMouseEvent* e) { MausSignal(e, 1); }
+void Zeichenflaeche::mouseReleaseEvent(QMouseEvent* e) {
+  MausSignal(e, 2);
+  const bool klick = gedrueckt_ && rect().contains(e->position().toPoint());
+  gedrueckt_ = false;
+  if (klick) emit Click();
+}
+void Zeichenflaeche::mouseDoubleClickEvent(QMouseEvent* e) {
+  gedrueckt_ = true;
+  MausSignal(e, 0);
+  emit DblClick();
+}

@@ -1,0 +1,190 @@
+// Form lifecycle: modal display, hide, unload and program end while a loop
+// of the form pumps events.
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QTimer>
+#include <functional>
+
+#include "Einheiten.h"
+#include "Ereignisse.h"
+#include "Form.h"
+#include "Schaltflaeche.h"
+#include "Dienste.h"
+#include "Warten.h"
+
+namespace {
+int lebend = 0;
+
+// A form whose start button runs a loop that pumps events until the form goes.
+class Probeform : public Form {
+ public:
+  Probeform() {
+    ++lebend;
+    cmdStart = new Schaltflaeche(this, QStringLiteral("&Start"));
+    verbinde(cmdStart, &Schaltflaeche::Click, &Probeform::cmdStart_Click);
+  }
+  ~Probeform() override { --lebend; }
+
+  void cmdStart_Click() {
+    ++laeufe;
+    while (Aktiv()) {
+      ++runden;
+      if (waehrend) waehrend(*this);
+      DoEvents();
+    }
+    // The form's members are still valid after the loop has left.
+    nachDerSchleife = cmdStart->Caption();
+  }
+
+  Schaltflaeche* cmdStart;
+  int laeufe = 0, runden = 0, loads = 0;
+  QString nachDerSchleife;
+  std::function<void(Probeform&)> waehrend;
+
+ protected:
+  void Form_Load() override {
+    ++loads;
+    Bildschirmlayout();
+  }
+};
+
+void Spaeter(std::function<void()> f) { QTimer::singleShot(0, f); }
+
+void Aufraeumen() {
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  QCoreApplication::processEvents();
+}
+
+struct Lebenszeit : ::testing::Test {
+  void SetUp() override {
+    Einheiten::SetzeBildschirm(12000, 9000, 15);
+    lebend = 0;
+  }
+  void TearDown() override {
+    Aufraeumen();
+    Ereignisse::ZuruecksetzenFuerTest();
+    Einheiten::SetzeBildschirm(0, 0);
+  }
+};
+
+// Which way the form goes while its loop runs.
+enum class Ende { Entladen, Verbergen, Programmende };
+}  // namespace
+
+class LoopEnde : public Lebenszeit, public ::testing::WithParamInterface<Ende> {};
+
+TEST_P(LoopEnde, LoopOfTheFormLeavesAndTheFormIsFreedAfterwards) {
+  Probeform* f = FormInstanz<Probeform>();
+  f->waehrend = [](Probeform& p) {
+    if (p.runden != 50) return;
+    switch (GetParam()) {
+      case Ende::Entladen: p.Unload(); break;
+      case Ende::Verbergen: p.Hide(); break;
+      case Ende::Programmende: Programmende(); break;
+    }
+  };
+  QPointer<Probeform> beobachter(f);
+  Spaeter([f] { f->cmdStart->click(); });
+  f->ZeigeModal();  // returns when the form is hidden or unloaded
+  ASSERT_TRUE(beobachter);
+  EXPECT_EQ(f->runden, 50);
+  EXPECT_EQ(f->nachDerSchleife.toStdString(), "&Start");
+  Aufraeumen();
+  if (GetParam() == Ende::Entladen) {
+    EXPECT_FALSE(beobachter) << "an unloaded form is destroyed once its handlers returned";
+    EXPECT_EQ(lebend, 0);
+  } else if (GetParam() == Ende::Verbergen) {
+    EXPECT_TRUE(beobachter) << "a hidden form stays loaded";
+    beobachter->Unload();
+    Aufraeumen();
+    EXPECT_FALSE(beobachter);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Form, LoopEnde, ::testing::Values(Ende::Entladen, Ende::Verbergen, Ende::Programmende));
+
+TEST_F(Lebenszeit, UnloadFromANestedHandlerDefersDestructionUntilTheLoopReturns) {
+  // The back button is clicked while the start loop pumps: the form must live
+  // until the loop handler has returned.
+  Probeform* f = FormInstanz<Probeform>();
+  auto* zurueck = new Schaltflaeche(f, QStringLiteral("&Zurück"));
+  QObject::connect(zurueck, &Schaltflaeche::Click, f, [f] { f->Unload(); });
+  f->waehrend = [zurueck](Probeform& p) {
+    if (p.runden == 10) QTimer::singleShot(0, zurueck, [zurueck] { zurueck->click(); });
+  };
+  QPointer<Probeform> beobachter(f);
+  Spaeter([f] { f->cmdStart->click(); });
+  f->ZeigeModal();
+  EXPECT_GE(f->runden, 10);
+  Aufraeumen();
+  EXPECT_FALSE(beobachter);
+}
+
+TEST_F(Lebenszeit, SecondModalShowWhileTheFirstRunIsStillUnwinding) {
+  // First instance: its loop unloads it and, still inside the loop, the menu
+  // opens the form again. The new instance loads afresh and works.
+  Probeform* erste = FormInstanz<Probeform>();
+  QPointer<Probeform> zweite;
+  erste->waehrend = [&zweite](Probeform& p) {
+    if (p.runden != 5) return;
+    p.Unload();
+    zweite = FormInstanz<Probeform>();
+    Spaeter([&zweite] { zweite->cmdStart->click(); });
+    zweite->waehrend = [](Probeform& q) {
+      if (q.runden == 20) q.Unload();
+    };
+    zweite->ZeigeModal();
+  };
+  QPointer<Probeform> ersteBeobachter(erste);
+  Spaeter([erste] { erste->cmdStart->click(); });
+  erste->ZeigeModal();
+  ASSERT_TRUE(zweite);
+  EXPECT_NE(zweite.data(), erste);
+  EXPECT_EQ(zweite->loads, 1);
+  EXPECT_EQ(zweite->runden, 20);
+  Aufraeumen();
+  EXPECT_FALSE(ersteBeobachter);
+  EXPECT_FALSE(zweite);
+  EXPECT_EQ(lebend, 0);
+}
+
+TEST_F(Lebenszeit, ReopeningAHiddenFormRunsNoLoadAndAnUnloadedOneLoadsAfresh) {
+  Probeform* f = FormInstanz<Probeform>();
+  Spaeter([f] { f->Hide(); });
+  f->ZeigeModal();
+  Spaeter([f] { f->Hide(); });
+  FormInstanz<Probeform>()->ZeigeModal();
+  EXPECT_EQ(FormInstanz<Probeform>(), f);
+  EXPECT_EQ(f->loads, 1);
+  f->Unload();
+  Probeform* g = FormInstanz<Probeform>();
+  Spaeter([g] { g->Unload(); });
+  g->ZeigeModal();
+  EXPECT_EQ(g->loads, 1);
+}
+
+TEST_F(Lebenszeit, WaitEndsWhenItsFormIsUnloaded) {
+  Probeform* f = FormInstanz<Probeform>();
+  f->Laden();
+  f->show();
+  int passes = 0;
+  QTimer zaehler;
+  QObject::connect(&zaehler, &QTimer::timeout, [&] {
+    if (++passes == 3) f->Unload();
+  });
+  zaehler.start(0);
+  const double anfang = Uhr::Monoton();
+  warten(*f, 100000000);  // would take half an hour
+  EXPECT_LT(Uhr::Monoton() - anfang, 5.0);
+  EXPECT_GE(passes, 3);
+}
+
+TEST_F(Lebenszeit, LayoutMaximisesToTheScreenInTwips) {
+  Probeform f;
+  f.Laden();
+  EXPECT_EQ(f.SW, 12000);
+  EXPECT_EQ(f.SH, 9000);
+  EXPECT_EQ(f.width(), 800);
+  EXPECT_EQ(f.height(), 600);
+}

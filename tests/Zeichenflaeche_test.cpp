@@ -1,0 +1,173 @@
+// Drawing surface: scale, arcs, erasing, persistent image, print, recording.
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <cmath>
+
+#include "Einheiten.h"
+#include "Farben.h"
+#include "Form.h"
+#include "Zeichenflaeche.h"
+
+namespace {
+// A shown form holding a 200 x 200 pixel surface.
+struct Flaeche : ::testing::Test {
+  void SetUp() override {
+    Einheiten::SetzeBildschirm(0, 0, 15);
+    form.resize(400, 400);
+    bild = new Zeichenflaeche(&form);
+    bild->setGeometry(0, 0, 200, 200);
+    bild->setBackColor(Qt::white);
+    form.show();
+    QCoreApplication::processEvents();
+  }
+  void TearDown() override { Einheiten::SetzeBildschirm(0, 0); }
+
+  int NichtWeiss() const {
+    const QImage& b = bild->Abbild();
+    int n = 0;
+    for (int y = 0; y < b.height(); ++y)
+      for (int x = 0; x < b.width(); ++x)
+        if (b.pixel(x, y) != qRgb(255, 255, 255)) ++n;
+    return n;
+  }
+  QRgb Pixel(int x, int y) const { return bild->Abbild().pixel(x, y); }
+
+  Form form;
+  Zeichenflaeche* bild = nullptr;
+};
+}  // namespace
+
+TEST_F(Flaeche, TwipsScaleFollowsTheSize) {
+  EXPECT_DOUBLE_EQ(bild->ScaleWidth(), 3000);
+  EXPECT_DOUBLE_EQ(bild->ScaleHeight(), 3000);
+  EXPECT_DOUBLE_EQ(bild->Width(), 3000);
+  bild->Line(0, 1500, 3000, 1500, Palettenfarbe(12));
+  EXPECT_EQ(Pixel(100, 100), qRgb(255, 0, 0));
+}
+
+TEST_F(Flaeche, ArcWithStartAboveEndWrapsThroughZero) {
+  bild->Scale(-100, -100, 200, 200);
+  bild->Circle(0, 0, 80, Palettenfarbe(0), 7 * M_PI / 4, M_PI / 4);
+  EXPECT_EQ(Pixel(180, 100), qRgb(0, 0, 0)) << "angle 0 lies on the arc";
+  EXPECT_EQ(Pixel(20, 100), qRgb(255, 255, 255)) << "angle pi does not";
+  EXPECT_EQ(Pixel(100, 20), qRgb(255, 255, 255)) << "angle pi/2 does not";
+  bild->Cls();
+  // Counter-clockwise on screen: from 0 to pi/2 passes the top, not the bottom.
+  bild->Circle(0, 0, 80, Palettenfarbe(0), 0.1, M_PI / 2 - 0.1);
+  EXPECT_GT(NichtWeiss(), 0);
+  int oben = 0, unten = 0;
+  const QImage& b = bild->Abbild();
+  for (int y = 0; y < 200; ++y)
+    for (int x = 0; x < 200; ++x)
+      if (b.pixel(x, y) != qRgb(255, 255, 255)) (y < 100 ? oben : unten)++;
+  EXPECT_GT(oben, 0);
+  EXPECT_EQ(unten, 0);
+}
+
+TEST_F(Flaeche, CircleIsTrueUnderNonSquareScale) {
+  bild->Scale(0, 0, 100, 50);  // 2 px per x unit, 4 px per y unit
+  bild->Circle(50, 25, 25, Palettenfarbe(0));  // radius 25 x units = 50 px
+  EXPECT_EQ(Pixel(150, 100), qRgb(0, 0, 0));
+  EXPECT_EQ(Pixel(100, 50), qRgb(0, 0, 0)) << "vertical radius is 50 px too";
+  EXPECT_EQ(Pixel(100, 0), qRgb(255, 255, 255));
+  const auto& ops = bild->Aufzeichnung();
+  EXPECT_TRUE(ops.empty()) << "recording is off by default";
+}
+
+TEST_F(Flaeche, DrawingAgainInWhiteLeavesNoPixel) {
+  bild->Scale(0, 0, 10, 10);
+  for (int breite : {1, 2, 3, 6}) {
+    for (int art : {Zeichenflaeche::Durchgezogen, Zeichenflaeche::Gepunktet}) {
+      bild->setDrawWidth(breite);
+      bild->setDrawStyle(art);
+      auto zeichne = [&](QColor f) {
+        bild->Line(0.37, 0.91, 9.13, 7.77, f);
+        bild->setCurrentX(1.1);
+        bild->setCurrentY(8.3);
+        bild->LineTo(5.55, 2.22, f);
+        bild->PSet(3.3, 3.3, f);
+        bild->Box(1, 1, 4, 2, f);
+        bild->Circle(6, 6, 2.5, f);
+        bild->Circle(6, 6, 1.5, f, 1, 4);
+      };
+      zeichne(Palettenfarbe(12));
+      EXPECT_GT(NichtWeiss(), 0);
+      zeichne(Palettenfarbe(15));
+      EXPECT_EQ(NichtWeiss(), 0) << "pen " << breite << " style " << art;
+    }
+  }
+}
+
+TEST_F(Flaeche, PersistentImageOffLosesTheDrawingOnTheNextShow) {
+  bild->Line(0, 0, 3000, 3000, Palettenfarbe(0));
+  form.hide();
+  form.show();
+  QCoreApplication::processEvents();
+  EXPECT_EQ(NichtWeiss(), 0);
+
+  bild->setAutoRedraw(true);
+  bild->Line(0, 0, 3000, 3000, Palettenfarbe(0));
+  form.hide();
+  form.show();
+  QCoreApplication::processEvents();
+  EXPECT_GT(NichtWeiss(), 0);
+}
+
+TEST_F(Flaeche, PrintSpacesNumbersAndEndsTheLine) {
+  bild->Aufzeichnen(true);
+  bild->Scale(0, 0, 100, 100);
+  bild->setCurrentX(10);
+  bild->setCurrentY(20);
+  bild->Print({"x =", 5, "y =", -2.5f, QStringLiteral("z"), 0.25});
+  ASSERT_EQ(bild->Aufzeichnung().size(), 1u);
+  const Zeichenoperation& op = bild->Aufzeichnung()[0];
+  EXPECT_EQ(op.art, Zeichenoperation::Text);
+  EXPECT_EQ(op.text.toStdString(), "x = 5 y =-2,5 z 0,25 ");
+  EXPECT_DOUBLE_EQ(op.x1, 10);
+  EXPECT_DOUBLE_EQ(bild->CurrentX(), 0);
+  EXPECT_NEAR(bild->CurrentY(), 20 + bild->TextHeight(), 1e-9);
+  EXPECT_GT(NichtWeiss(), 0);
+}
+
+TEST_F(Flaeche, RecordsOperationsInScaleUnitsAndMovesTheCursor) {
+  bild->Aufzeichnen(true);
+  bild->Scale(-1, -1, 2, 2);
+  bild->setDrawWidth(2);
+  bild->Line(-0.5, 0.25, 0.5, -0.25, Palettenfarbe(12));
+  EXPECT_DOUBLE_EQ(bild->CurrentX(), 0.5);
+  EXPECT_DOUBLE_EQ(bild->CurrentY(), -0.25);
+  bild->LineTo(0, 0);
+  bild->PSet(0.1, 0.2, Palettenfarbe(9));
+  bild->Cls();
+  const auto& ops = bild->Aufzeichnung();
+  ASSERT_EQ(ops.size(), 4u);
+  EXPECT_EQ(ops[0].art, Zeichenoperation::Linie);
+  EXPECT_EQ(ops[0].farbe, Palettenfarbe(12));
+  EXPECT_EQ(ops[0].stift, 2);
+  EXPECT_DOUBLE_EQ(ops[1].x1, 0.5);
+  EXPECT_EQ(ops[1].farbe, QColor(Qt::black)) << "no colour: the foreground";
+  EXPECT_EQ(ops[2].art, Zeichenoperation::Punkt);
+  EXPECT_EQ(ops[3].art, Zeichenoperation::Loeschen);
+  EXPECT_DOUBLE_EQ(bild->CurrentX(), 0);
+  EXPECT_EQ(NichtWeiss(), 0);
+}
+
+TEST_F(Flaeche, NonFiniteCoordinatesDrawNothing) {
+  bild->Line(0, 0, NAN, 10);
+  bild->PSet(INFINITY, 0);
+  bild->Circle(0, 0, NAN);
+  bild->Line(0, 0, 1e300, -1e300, Palettenfarbe(0));  // huge but finite: clipped
+  EXPECT_GT(NichtWeiss(), 0);
+}
+
+TEST(Farben, PaletteAndMixedColours) {
+  EXPECT_EQ(Palettenfarbe(0), QColor(0, 0, 0));
+  EXPECT_EQ(Palettenfarbe(8), QColor(128, 128, 128));
+  EXPECT_EQ(Palettenfarbe(9), QColor(0, 0, 255));
+  EXPECT_EQ(Palettenfarbe(11), QColor(0, 255, 255));
+  EXPECT_EQ(Palettenfarbe(12), QColor(255, 0, 0));
+  EXPECT_EQ(Palettenfarbe(15), QColor(255, 255, 255));
+  EXPECT_EQ(RGBFarbe(300, 128, 256), QColor(255, 128, 255));
+  EXPECT_EQ(Farbwert(RGBFarbe(1, 2, 3)), 1 + 256 * 2 + 65536 * 3);
+}
