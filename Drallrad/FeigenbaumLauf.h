@@ -7,8 +7,8 @@
 
 #include <vector>
 
-constexpr double Einschwingzeit = 300;   // s
-constexpr double Registrierzeit = 300;   // s
+constexpr double Einschwingzeit = 300;  // s
+constexpr double Registrierzeit = 300;  // s
 
 // The damping values 1, 0.995, ... down to about 8e-7: a float accumulated by
 // adding -0.005 while it stays >= 0 (201 values).

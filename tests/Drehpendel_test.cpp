@@ -111,8 +111,7 @@ TEST(Drehpendel, KickUndErsterSchrittAlsHalbimplizitesEuler) {
 
     p.Schritt(false);
     const double Treiber = A * std::cos(Omega * h);
-    const double Phi1 =
-        Kick + h * (-k * Phi0 - 0.2 * Kick - K.mu + Treiber + TG * std::sin(Phi0));
+    const double Phi1 = Kick + h * (-k * Phi0 - 0.2 * Kick - K.mu + Treiber + TG * std::sin(Phi0));
     EXPECT_NEAR(p.t, h, 1e-15);
     EXPECT_NEAR(p.Treiber, Treiber, 1e-6);
     EXPECT_NEAR(p.Phi1, Phi1, 1e-7);
@@ -143,6 +142,9 @@ TEST(Drehpendel, ZeitVerliertIhrenSchrittNicht) {
 struct Eigenfall {
     float J0, Dr;
     double Phi0;
+    friend void PrintTo(const Eigenfall& f, std::ostream* os) {
+        *os << "J0 " << f.J0 << ", Dr " << f.Dr << ", Phi0 " << f.Phi0;
+    }
 };
 class DrehpendelEigenperiode : public testing::TestWithParam<Eigenfall> {};
 
@@ -205,6 +207,9 @@ INSTANTIATE_TEST_SUITE_P(Drehpendel, DrehpendelTrocken, testing::Values(0.017f, 
 struct Antriebsfall {
     float Delta;
     double Frequenzverhaeltnis;  // W/w0
+    friend void PrintTo(const Antriebsfall& f, std::ostream* os) {
+        *os << "Delta " << f.Delta << ", W/w0 " << f.Frequenzverhaeltnis;
+    }
 };
 class DrehpendelResonanz : public testing::TestWithParam<Antriebsfall> {};
 
@@ -218,8 +223,7 @@ TEST_P(DrehpendelResonanz, StationaereAmplitude) {
     const auto M = Maxima(p, 40 / f.Delta + 40, 40 / f.Delta + 80);
     ASSERT_GE(M.size(), 10u);
     const double A = A0 * Pi / 180 * w0 * w0;
-    const double Erwartet =
-        A / std::sqrt(std::pow(w0 * w0 - W * W, 2) + std::pow(f.Delta * W, 2));
+    const double Erwartet = A / std::sqrt(std::pow(w0 * w0 - W * W, 2) + std::pow(f.Delta * W, 2));
     for (const auto& e : M) EXPECT_NEAR(e.Phi, Erwartet, 0.01 * Erwartet);
 }
 
@@ -233,6 +237,9 @@ INSTANTIATE_TEST_SUITE_P(Drehpendel, DrehpendelResonanz,
 struct Brunnenfall {
     float m;
     double Phi0;
+    friend void PrintTo(const Brunnenfall& f, std::ostream* os) {
+        *os << "m " << f.m << ", Phi0 " << f.Phi0;
+    }
 };
 class DrehpendelUnwucht : public testing::TestWithParam<Brunnenfall> {};
 
@@ -255,7 +262,8 @@ TEST_P(DrehpendelUnwucht, KleineSchwingungImTopfAusKruemmung) {
     const auto M = Maxima(p, 0, 200);
     ASSERT_GE(M.size(), 20u);
     const double Kruemmung = Federterm(K) - Unwuchtterm(K) * std::cos(x);
-    EXPECT_NEAR(MittlerePeriode(M), 2 * Pi / std::sqrt(Kruemmung), 3e-3 * 2 * Pi / std::sqrt(Kruemmung));
+    EXPECT_NEAR(MittlerePeriode(M), 2 * Pi / std::sqrt(Kruemmung),
+                3e-3 * 2 * Pi / std::sqrt(Kruemmung));
 }
 
 INSTANTIATE_TEST_SUITE_P(Drehpendel, DrehpendelUnwucht,
@@ -268,6 +276,9 @@ INSTANTIATE_TEST_SUITE_P(Drehpendel, DrehpendelUnwucht,
 struct Energiefall {
     float mu;
     double Dauer;
+    friend void PrintTo(const Energiefall& f, std::ostream* os) {
+        *os << "mu " << f.mu << ", " << f.Dauer << " s";
+    }
 };
 class DrehpendelEnergie : public testing::TestWithParam<Energiefall> {};
 
@@ -310,6 +321,7 @@ struct Bewegungsfall {
     double Phi0;
     int Perioden;  // 0: chaotic
     bool Zweiseitig;
+    friend void PrintTo(const Bewegungsfall& f, std::ostream* os) { *os << f.Name; }
 };
 class DrehpendelBewegungsart : public testing::TestWithParam<Bewegungsfall> {};
 
@@ -331,16 +343,17 @@ TEST_P(DrehpendelBewegungsart, MaximaDerAuslenkung) {
     EXPECT_GT(*std::max_element(Werte.begin(), Werte.end()), 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Drehpendel, DrehpendelBewegungsart,
-    testing::Values(Bewegungsfall{"Periode1", 0.87f, 20, 1, false},
-                    Bewegungsfall{"Periode2", 0.78f, 20, 2, false},
-                    Bewegungsfall{"Periode4", 0.71f, 20, 4, false},
-                    Bewegungsfall{"ChaosEinseitig", 0.68f, 20, 0, false},
-                    Bewegungsfall{"ChaosZweiseitig", 0.62f, 20, 0, true},
-                    Bewegungsfall{"FensterPeriode3", 0.3f, 20, 3, true},
-                    Bewegungsfall{"FensterPeriode3Phi70", 0.3f, 70, 3, true}),
-    [](const testing::TestParamInfo<Bewegungsfall>& i) { return std::string(i.param.Name); });
+INSTANTIATE_TEST_SUITE_P(Drehpendel, DrehpendelBewegungsart,
+                         testing::Values(Bewegungsfall{"Periode1", 0.87f, 20, 1, false},
+                                         Bewegungsfall{"Periode2", 0.78f, 20, 2, false},
+                                         Bewegungsfall{"Periode4", 0.71f, 20, 4, false},
+                                         Bewegungsfall{"ChaosEinseitig", 0.68f, 20, 0, false},
+                                         Bewegungsfall{"ChaosZweiseitig", 0.62f, 20, 0, true},
+                                         Bewegungsfall{"FensterPeriode3", 0.3f, 20, 3, true},
+                                         Bewegungsfall{"FensterPeriode3Phi70", 0.3f, 70, 3, true}),
+                         [](const testing::TestParamInfo<Bewegungsfall>& i) {
+                             return std::string(i.param.Name);
+                         });
 
 // Two initial angles a tenth of a degree apart lie in different basins: the
 // wheel ends in opposite wells.
@@ -349,6 +362,7 @@ struct Einzugsfall {
     float Delta;
     double Phi0a, Phi0b;
     float A0;
+    friend void PrintTo(const Einzugsfall& f, std::ostream* os) { *os << f.Name; }
 };
 class DrehpendelEinzugsbereich : public testing::TestWithParam<Einzugsfall> {};
 
@@ -371,8 +385,9 @@ TEST_P(DrehpendelEinzugsbereich, NachbarwinkelEndenInGegenueberliegendenToepfen)
     EXPECT_LT(a * b, 0) << a << " " << b;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Drehpendel, DrehpendelEinzugsbereich,
-    testing::Values(Einzugsfall{"Frei", 0.2f, 140, 140.1, 0},
-                    Einzugsfall{"Angetrieben", 0.8f, 135.5, 135.6, 5.2f}),
-    [](const testing::TestParamInfo<Einzugsfall>& i) { return std::string(i.param.Name); });
+INSTANTIATE_TEST_SUITE_P(Drehpendel, DrehpendelEinzugsbereich,
+                         testing::Values(Einzugsfall{"Frei", 0.2f, 140, 140.1, 0},
+                                         Einzugsfall{"Angetrieben", 0.8f, 135.5, 135.6, 5.2f}),
+                         [](const testing::TestParamInfo<Einzugsfall>& i) {
+                             return std::string(i.param.Name);
+                         });

@@ -66,6 +66,7 @@ TEST(FeigenbaumLauf, AnschlagIstUmkehrpunkt) {
 struct Zweig {
     float D;
     int Werte;  // 0: chaotic
+    friend void PrintTo(const Zweig& f, std::ostream* os) { *os << "D " << f.D; }
 };
 class FeigenbaumZweige : public testing::TestWithParam<Zweig> {};
 

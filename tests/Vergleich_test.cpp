@@ -16,7 +16,9 @@ struct Aufzeichnung {
     Probenfeld Phi{}, Phi1{};
 };
 
-DrehpendelParameter Parameter(double Phi0, float Delta) { return Pendelparameter(Phi0, 5.2f, 4.2f, Delta); }
+DrehpendelParameter Parameter(double Phi0, float Delta) {
+    return Pendelparameter(Phi0, 5.2f, 4.2f, Delta);
+}
 
 Aufzeichnung Aufnehmen(const DrehpendelParameter& P) {
     Aufzeichnung a;
@@ -63,6 +65,7 @@ struct Paar {
     float Delta;
     double Phi0a, Phi0b;
     bool Chaotisch;
+    friend void PrintTo(const Paar& f, std::ostream* os) { *os << f.Name; }
 };
 class VergleichPaar : public testing::TestWithParam<Paar> {};
 
@@ -71,7 +74,8 @@ TEST_P(VergleichPaar, LogAbstand) {
     const Aufzeichnung a = Aufnehmen(Parameter(f.Phi0a, f.Delta));
     const Aufzeichnung b = Aufnehmen(Parameter(f.Phi0b, f.Delta));
     double Spaet = -1e9;  // largest distance in the last 20 s
-    for (int i = VergleichsProben - 1000; i < VergleichsProben; ++i) Spaet = std::max(Spaet, d(a, b, i));
+    for (int i = VergleichsProben - 1000; i < VergleichsProben; ++i)
+        Spaet = std::max(Spaet, d(a, b, i));
     if (f.Chaotisch) {
         EXPECT_LT(d(a, b, 0), -15);
         EXPECT_GT(Spaet, -4);
@@ -82,8 +86,11 @@ TEST_P(VergleichPaar, LogAbstand) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Vergleich, VergleichPaar,
-    testing::Values(Paar{"Chaos02", 0.2f, 50, 50.01, true}, Paar{"Chaos062", 0.62f, 20, 20.01, true},
-                    Paar{"Periode1", 0.87f, 20, 20.5, false}, Paar{"Periode1Weit", 0.87f, 20, 25, false}),
-    [](const testing::TestParamInfo<Paar>& i) { return std::string(i.param.Name); });
+INSTANTIATE_TEST_SUITE_P(Vergleich, VergleichPaar,
+                         testing::Values(Paar{"Chaos02", 0.2f, 50, 50.01, true},
+                                         Paar{"Chaos062", 0.62f, 20, 20.01, true},
+                                         Paar{"Periode1", 0.87f, 20, 20.5, false},
+                                         Paar{"Periode1Weit", 0.87f, 20, 25, false}),
+                         [](const testing::TestParamInfo<Paar>& i) {
+                             return std::string(i.param.Name);
+                         });
