@@ -15,6 +15,7 @@ function(programm NAME)
   set(versionsquelle "")
   if(WIN32)
     set(PROGRAMMNAME ${NAME})
+    set(ICON_PATH ${PROJECT_SOURCE_DIR}/shared/ressourcen/programm.ico)
     configure_file(${PROJECT_SOURCE_DIR}/shared/ressourcen/version.rc.in
                    ${CMAKE_CURRENT_BINARY_DIR}/version.rc @ONLY)
     set(versionsquelle ${CMAKE_CURRENT_BINARY_DIR}/version.rc)
