@@ -98,7 +98,16 @@ int Tastencode(const QKeyEvent* k) {
 }  // namespace
 
 bool Textfeld::eventFilter(QObject* o, QEvent* e) {
+  if (o == Editor() && e->type() == QEvent::ShortcutOverride &&
+      (static_cast<QKeyEvent*>(e)->modifiers() & Qt::AltModifier) &&
+      !(static_cast<QKeyEvent*>(e)->modifiers() & Qt::ControlModifier)) {
+    // Alt + letter is an access key of the form, not text.
+    e->ignore();
+    return true;
+  }
   if (o == Editor() && e->type() == QEvent::KeyPress) {
+    const Qt::KeyboardModifiers m = static_cast<QKeyEvent*>(e)->modifiers();
+    if ((m & Qt::AltModifier) && !(m & Qt::ControlModifier)) return true;  // an access key, not text
     int code = Tastencode(static_cast<QKeyEvent*>(e));
     if (code >= 0) {
       emit KeyPress(code);
