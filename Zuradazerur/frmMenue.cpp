@@ -3,7 +3,12 @@
 #include "DrehPBild.h"
 #include "Ereignisse.h"
 #include "Schrift.h"
+#include "frmDrallrad.h"
 #include "frmDuffing.h"
+#include "frmPoincare.h"
+#include "frmStabpendel.h"
+#include "frmNL_Schwing.h"
+#include "frmPeriode.h"
 
 frmMenue::frmMenue() {
   setCaption(QStringLiteral("Eine Sammlung von Programmen zum Thema ZURADAZERURE SCHWINGUNGEN"));
@@ -55,17 +60,17 @@ void frmMenue::Form_Load() {
   cmdPoincare->setCaption(QStringLiteral("P&oincaré-Punkte"));
 }
 
-void frmMenue::cmdZuradazerur_Click() {}
+void frmMenue::cmdZuradazerur_Click() { MenueAufruf<frmNL_Schwing>(); }
 
 void frmMenue::cmdDuffing_Click() { MenueAufruf<frmDuffing>(); }
 
-void frmMenue::cmdPeriode_Click() {}
+void frmMenue::cmdPeriode_Click() { MenueAufruf<frmPeriode>(); }
 
-void frmMenue::cmdStabpendel_Click() {}
+void frmMenue::cmdStabpendel_Click() { MenueAufruf<frmStabpendel>(); }
 
-void frmMenue::cmdPoincare_Click() {}
+void frmMenue::cmdPoincare_Click() { MenueAufruf<frmPoincare>(); }
 
-void frmMenue::cmdDrallrad_Click() {}
+void frmMenue::cmdDrallrad_Click() { MenueAufruf<frmDrallrad>(true); }
 
 void frmMenue::cmdPohlBild_Click() { MenueAufruf<DrehPBild>(); }
 

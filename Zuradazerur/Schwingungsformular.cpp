@@ -1,0 +1,80 @@
+#include "Schwingungsformular.h"
+
+#include "Farben.h"
+#include "Schrift.h"
+#include "Textpanel.h"
+
+Schwingungsformular::Schwingungsformular(const QString& zurueck) {
+  Label1 = new Bezeichnung(this);
+  Label1->setForeColor(Qt::red);
+  Label1->setAlignment(Bezeichnung::Mitte);
+  Label1->setAutoSize(true);
+  Label2 = new Bezeichnung(this);
+  Label2->setForeColor(Qt::blue);
+  Label2->setAlignment(Bezeichnung::Mitte);
+  Label2->setAutoSize(true);
+  Picture1 = new Zeichenflaeche(this);
+  Picture1->setBackColor(Qt::white);
+  Text1 = new Textfeld(Picture1, true);
+  Text1->setBackColor(Qt::white);
+  Text1->setSchrift(Schrift(QStringLiteral("MS Sans Serif"), 9.75, true));
+  Text1->setVisible(false);
+  cmdBerechnen = new Schaltflaeche(this, QStringLiteral(" &Berechnen"), 1455, 495);
+  cmdTabelle = new Schaltflaeche(this, QStringLiteral("&Perioden"), 1455, 495);
+  cmdZurueck = new Schaltflaeche(this, zurueck, 1455, 495);
+  verbinde(cmdZurueck, &Schaltflaeche::Click, &Schwingungsformular::cmdZurueck_Click);
+}
+
+void Schwingungsformular::Plotlayout(bool GrosserBildschirm, double oben1, double oben2) {
+  const QString sans = QStringLiteral("MS Sans Serif");
+  Label1->setSchrift(Schrift(sans, GrosserBildschirm ? 24 : 18, true));
+  Label2->setSchrift(Schrift(sans, GrosserBildschirm ? 14 : 12, true));
+  Zentriert(Label1, oben1 * SH);
+  Zentriert(Label2, oben2 * SH);
+  Picture1->Move(0.05 * SW, 0.2 * SH, 0.9 * SW, 0.5 * SH);
+  Bildbreite = std::int64_t(Picture1->Width());
+  Bildhoehe = std::int64_t(Picture1->Height());
+}
+
+void Schwingungsformular::Zeitachse() {
+  const double W = double(Bildbreite), H = double(Bildhoehe);
+  Picture1->setDrawWidth(1);
+  Picture1->Line(0, H / 2, W, H / 2, Palettenfarbe(0));
+  Picture1->setDrawWidth(2);
+}
+
+void Schwingungsformular::Periodenliste_beginnen(const QString& Kopftext) {
+  PeriodenText = Kopftext + QStringLiteral("\r\n");
+  Perioden.clear();
+}
+
+void Schwingungsformular::Kurvenanfang() {
+  Picture1->setCurrentX(0);
+  Picture1->setCurrentY(Kurvenhoehe(x));
+}
+
+long Schwingungsformular::Kurve() { return Durchlauf(Bildbreite); }
+
+double Schwingungsformular::Kurvenhoehe(float y) const {
+  const double H = double(Bildhoehe);
+  return H / 2 - 0.04 * H * y;
+}
+
+void Schwingungsformular::Marker() {
+  const double H = double(Bildhoehe);
+  Picture1->Line(px, 0.45 * H, px, 0.55 * H, Palettenfarbe(9));
+  Picture1->setCurrentY(H / 2);
+  if (Periode_eintragen()) PeriodenText += Zahlanzeige::Text(Perioden.back()) + QStringLiteral("  ");
+}
+
+void Schwingungsformular::Punkt() { Picture1->LineTo(px, Kurvenhoehe(x), Palettenfarbe(12)); }
+
+void Schwingungsformular::Perioden_zeigen() { Textpanel::Zeige(*Text1, PeriodenText); }
+
+void Schwingungsformular::Plot_verwerfen() {
+  Picture1->Cls();
+  PeriodenText.clear();
+  Text1->setText(QString());
+}
+
+void Schwingungsformular::cmdZurueck_Click() { Unload(); }

@@ -1,0 +1,76 @@
+#pragma once
+#include <QString>
+#include <cstdint>
+
+#include "Bezeichnung.h"
+#include "Form.h"
+#include "Schaltflaeche.h"
+#include "Schwingung.h"
+#include "Textfeld.h"
+#include "Zeichenflaeche.h"
+#include "Zahlanzeige.h"
+
+// The oscillation plot form: x(t) over 50 s across Picture1, one 0.01 s step
+// per plot position, a blue tick at each downward zero crossing and the period
+// list PeriodenText, shown in the period box Text1 by "&Perioden".
+//
+// A form built on it supplies the integration step (Schritt), its controls
+// and their layout, the header of the period list, its time scale and the run
+// itself, composed of Zeitachse, Periodenliste_beginnen, Kurvenanfang and Kurve.
+class Schwingungsformular : public Form, public Schwingung::Lauf {
+  Q_OBJECT
+ public:
+  // The back button's caption differs per form ("&Zurück", "&Zurück ").
+  explicit Schwingungsformular(const QString& zurueck = QStringLiteral("&Zurück"));
+
+  // The displacement x, not the window's position.
+  using Schwingung::Lauf::x;
+
+  Bezeichnung* Label1;   // title
+  Bezeichnung* Label2;   // formula
+  Zeichenflaeche* Picture1;
+  Textfeld* Text1;       // the period box inside Picture1
+  Schaltflaeche* cmdBerechnen;
+  Schaltflaeche* cmdTabelle;
+  Schaltflaeche* cmdZurueck;
+
+  QString PeriodenText;
+  std::int64_t Bildbreite = 0, Bildhoehe = 0;  // W and H of Picture1
+
+  void cmdZurueck_Click();
+
+ protected:
+  // Maximises the window and places title, formula and picture: Label1 centred
+  // at oben1 * SH with 24 or 18 pt, Label2 centred at oben2 * SH with 14 or
+  // 12 pt, Picture1 at 0.05 SW, 0.2 SH, 0.9 SW x 0.5 SH; reads W and H back.
+  // The caller runs Bildschirmlayout first and decides GrosserBildschirm.
+  void Plotlayout(bool GrosserBildschirm, double oben1, double oben2);
+
+  // The time axis from (0, H/2) to (W, H/2) in colour 0 with pen 1, then pen 2.
+  void Zeitachse();
+  // PeriodenText = the header and a line break; the run's periods start afresh.
+  void Periodenliste_beginnen(const QString& Kopftext);
+  // The text cursor to the curve's start at the current x.
+  void Kurvenanfang();
+  // Steps across the picture: the curve in colour 12, Marker at each downward
+  // zero crossing. Returns the number of steps.
+  long Kurve();
+  // Height of a displacement in the picture: H/2 - 0.04 H y.
+  virtual double Kurvenhoehe(float y) const;
+
+  // Shows the period list in the period box.
+  void Perioden_zeigen();
+  // A parameter slider's label: the name, a line break and the value.
+  template <class T>
+  static void Parameter_anzeigen(Bezeichnung* lbl, const QString& name, T wert) {
+    lbl->setCaption(Zahlanzeige::NameUndWert(name, wert));
+  }
+  // After a parameter change: clears the picture, the period list and the box's text.
+  void Plot_verwerfen();
+
+  // A tick from (px, 0.45 H) to (px, 0.55 H) in colour 9, the cursor back to
+  // the axis, and from the second crossing on the cut period and two blanks.
+  void Marker() override;
+  // A continued line to (px, Kurvenhoehe(x)) in colour 12.
+  void Punkt() override;
+};
