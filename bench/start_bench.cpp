@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QProcess>
+#include <QPushButton>
 #include <QTimer>
 #include <QWidget>
 #include <algorithm>
@@ -44,10 +45,12 @@ class Probe : public Form {
 
 int Kind(const char* rolle, int argc, char** argv) {
   ErsterPaint filter;
-  if (std::strcmp(rolle, "qt") == 0) {
+  if (std::strcmp(rolle, "qt") == 0 || std::strcmp(rolle, "qttext") == 0) {
     QApplication app(argc, argv);
     app.installEventFilter(&filter);
     QWidget w;
+    // "qttext": the same window with one labelled button, so that fonts load.
+    if (std::strcmp(rolle, "qttext") == 0) new QPushButton(QStringLiteral("&Knopf"), &w);
     w.showMaximized();
     return app.exec();
   }
@@ -79,8 +82,10 @@ int main(int argc, char** argv) {
   if (argc > 1) return Kind(argv[1], argc, argv);
   QCoreApplication app(argc, argv);
   const double qt = Messen(argv[0], "qt");
+  const double qtText = Messen(argv[0], "qttext");
   const double schicht = Messen(argv[0], "schicht");
-  std::printf("start to first paint: empty Qt window %.3f s, layer form %.3f s, ratio %.2f\n", qt, schicht,
-              schicht / qt);
+  std::printf("start to first paint: empty Qt window %.3f s, Qt window with a button %.3f s, layer form %.3f s\n",
+              qt, qtText, schicht);
+  std::printf("ratio to the empty window %.2f, to the window with a button %.2f\n", schicht / qt, schicht / qtText);
   return 0;
 }
