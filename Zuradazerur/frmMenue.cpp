@@ -3,10 +3,7 @@
 #include "DrehPBild.h"
 #include "Ereignisse.h"
 #include "Schrift.h"
-#include "frmDrallrad.h"
 #include "frmDuffing.h"
-#include "frmPoincare.h"
-#include "frmStabpendel.h"
 #include "frmNL_Schwing.h"
 #include "frmPeriode.h"
 
@@ -66,11 +63,11 @@ void frmMenue::cmdDuffing_Click() { MenueAufruf<frmDuffing>(); }
 
 void frmMenue::cmdPeriode_Click() { MenueAufruf<frmPeriode>(); }
 
-void frmMenue::cmdStabpendel_Click() { MenueAufruf<frmStabpendel>(); }
+void frmMenue::cmdStabpendel_Click() {}
 
-void frmMenue::cmdPoincare_Click() { MenueAufruf<frmPoincare>(); }
+void frmMenue::cmdPoincare_Click() {}
 
-void frmMenue::cmdDrallrad_Click() { MenueAufruf<frmDrallrad>(true); }
+void frmMenue::cmdDrallrad_Click() {}
 
 void frmMenue::cmdPohlBild_Click() { MenueAufruf<DrehPBild>(); }
 
