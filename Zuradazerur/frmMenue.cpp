@@ -6,6 +6,7 @@
 #include "frmDuffing.h"
 #include "frmNL_Schwing.h"
 #include "frmPeriode.h"
+#include "Quadrat.h"
 
 frmMenue::frmMenue() {
   setCaption(QStringLiteral("Eine Sammlung von Programmen zum Thema ZURADAZERURE SCHWINGUNGEN"));
@@ -71,6 +72,6 @@ void frmMenue::cmdDrallrad_Click() {}
 
 void frmMenue::cmdPohlBild_Click() { MenueAufruf<DrehPBild>(); }
 
-void frmMenue::cmdQuadrAbb_Click() {}
+void frmMenue::cmdQuadrAbb_Click() { MenueAufruf<Quadrat>(); }
 
 void frmMenue::cmdEnde_Click() { Programmende(); }

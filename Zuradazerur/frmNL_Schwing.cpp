@@ -79,25 +79,23 @@ void frmNL_Schwing::cmdKraft_Click() { Kraftkurve(); }
 void frmNL_Schwing::cmdTabelle_Click() { Perioden_zeigen(); }
 
 void frmNL_Schwing::VScrollk_Change() {
-  k = float(VScrollk->Value() / 100.0);
-  Parameter_anzeigen(lblk, QStringLiteral("k:"), k);
-  Plot_verwerfen();
-  Kraftkurve();
-  cmdBerechnen->setFocus();
+  Parameter_uebernehmen(k, float(VScrollk->Value() / 100.0), lblk, QStringLiteral("k:"), true);
 }
 
 void frmNL_Schwing::VScrollm_Change() {
-  p = float(VScrollm->Value() / 1000.0);
-  Parameter_anzeigen(lblm, QStringLiteral("p:"), p);
-  Plot_verwerfen();
-  Kraftkurve();
-  cmdBerechnen->setFocus();
+  Parameter_uebernehmen(p, float(VScrollm->Value() / 1000.0), lblm, QStringLiteral("p:"), true);
 }
 
 void frmNL_Schwing::VScrollD_Change() {
-  D = float(VScrollD->Value() / 100.0);
-  Parameter_anzeigen(lblD, QStringLiteral("D:"), D);
+  Parameter_uebernehmen(D, float(VScrollD->Value() / 100.0), lblD, QStringLiteral("D:"), false);
+}
+
+void frmNL_Schwing::Parameter_uebernehmen(float& Variable, float Wert, Bezeichnung* lbl, const QString& Name,
+                                          bool MitKraft) {
+  Variable = Wert;
+  Parameter_anzeigen(lbl, Name, Variable);
   Plot_verwerfen();
+  if (MitKraft) Kraftkurve();
   cmdBerechnen->setFocus();
 }
 

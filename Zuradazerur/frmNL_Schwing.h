@@ -51,4 +51,7 @@ class frmNL_Schwing : public Schwingungsformular {
   // One force curve F(x) for x from -10 to 10 in steps of 0.2, starting at
   // the point of x = -10.
   void Kraftlinie(float kk, float pp, int Farbe);
+  // A slider's new value: its label, the plot and the period list go, the
+  // force inset follows k and p.
+  void Parameter_uebernehmen(float& Variable, float Wert, Bezeichnung* lbl, const QString& Name, bool MitKraft);
 };

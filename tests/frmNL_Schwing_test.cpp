@@ -2,41 +2,23 @@
 // the force inset, the sliders and reopening.
 #include <gtest/gtest.h>
 
-#include <QCoreApplication>
-#include <QLocale>
 #include <QTest>
 #include <QTextEdit>
 #include <QTimer>
 #include <algorithm>
 #include <cmath>
 
-#include "Einheiten.h"
 #include "Farben.h"
+#include "Formlader.h"
 #include "frmMenue.h"
 #include "frmNL_Schwing.h"
 
 namespace {
 
-constexpr double tpp = 15;  // twips per pixel
-
-struct NL_Schwing : ::testing::Test {
-  void SetUp() override { Laden(15360, 11520); }
-  void TearDown() override {
-    Schliessen();
-    Einheiten::SetzeBildschirm(0, 0);
-    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
-  }
-  void Laden(std::int64_t sw, std::int64_t sh) {
-    Einheiten::SetzeBildschirm(sw, sh, tpp);
-    f = FormInstanz<frmNL_Schwing>();
-    f->Show();
+struct NL_Schwing : Formlader<frmNL_Schwing> {
+  void Geladen() override {
     f->Picture1->Aufzeichnen(true);
     f->Picture2->Aufzeichnen(true);
-  }
-  void Schliessen() {
-    if (f) f->Unload();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    f = nullptr;
   }
   std::vector<Zeichenoperation> Neu(Zeichenflaeche* z) {
     auto ops = z->Aufzeichnung();
@@ -57,7 +39,6 @@ struct NL_Schwing : ::testing::Test {
     EXPECT_TRUE(liste.startsWith(QStringLiteral("Perioden in s : \r\n"))) << liste.toStdString();
     return liste.mid(18).split(QStringLiteral("  "), Qt::SkipEmptyParts);
   }
-  frmNL_Schwing* f = nullptr;
 };
 
 double Punkte(const QWidget* w) { return w->font().pointSizeF(); }

@@ -4,38 +4,18 @@
 
 #include <QCoreApplication>
 #include <QFontInfo>
-#include <QLocale>
 #include <QTimer>
 
-#include "Einheiten.h"
+#include "Formlader.h"
 #include "frmMenue.h"
 #include "frmPeriode.h"
 
 namespace {
 
-constexpr double tpp = 15;  // twips per pixel
-
-struct Periode : ::testing::Test {
-  void SetUp() override { Laden(15360, 11520); }
-  void TearDown() override {
-    Schliessen();
-    Einheiten::SetzeBildschirm(0, 0);
-    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
-  }
-  void Laden(std::int64_t sw, std::int64_t sh) {
-    Einheiten::SetzeBildschirm(sw, sh, tpp);
-    f = FormInstanz<frmPeriode>();
-    f->Show();
-  }
-  void Schliessen() {
-    if (f) f->Unload();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    f = nullptr;
-  }
+struct Periode : Formlader<frmPeriode> {
   QStringList Zeilen() const { return f->lblTabelle->Caption().split(QStringLiteral("\r\n")); }
   // The table row of an angle (90 is row 2, 5 is row 19).
   std::string Zeile(int Winkel) const { return Zeilen().value(2 + (90 - Winkel) / 5).toStdString(); }
-  frmPeriode* f = nullptr;
 };
 
 }  // namespace
