@@ -14,9 +14,9 @@ constexpr int AnzahlFunktionen = 4;
 constexpr float PiKonstante = 3.141592654f;
 
 struct Funktionsdaten {
-    float Grenze;         // largest P for which [0, 1] maps into itself
-    float Pmin, Pmax;     // range of the Feigenbaum sweep
-    const char* Formel;   // formula line, followed by the value of P
+  float Grenze;        // largest P for which [0, 1] maps into itself
+  float Pmin, Pmax;    // range of the Feigenbaum sweep
+  const char* Formel;  // formula line, followed by the value of P
 };
 
 // Funktion 1..4: 1 logistic, 2 sine, 3 cubic with (1 - X)^2, 4 root.
