@@ -187,4 +187,11 @@ TEST_F(Lebenszeit, LayoutMaximisesToTheScreenInTwips) {
   EXPECT_EQ(f.SH, 9000);
   EXPECT_EQ(f.width(), 800);
   EXPECT_EQ(f.height(), 600);
+  // A screen of exactly 12000 twips is large for ">= 12000" and small for "> 12000".
+  EXPECT_TRUE(f.SW >= 12000);
+  EXPECT_FALSE(f.SW > 12000);
+  Einheiten::SetzeBildschirm(12001, 9000, 15);
+  Probeform g;
+  g.Laden();
+  EXPECT_TRUE(g.SW > 12000) << "SW is kept in twips, not rounded through pixels";
 }
