@@ -3,6 +3,7 @@
 #include "DrehPBild.h"
 #include "Ereignisse.h"
 #include "Schrift.h"
+#include "frmDrallrad.h"
 #include "frmDuffing.h"
 #include "frmNL_Schwing.h"
 #include "frmPeriode.h"
@@ -68,7 +69,7 @@ void frmMenue::cmdStabpendel_Click() {}
 
 void frmMenue::cmdPoincare_Click() {}
 
-void frmMenue::cmdDrallrad_Click() {}
+void frmMenue::cmdDrallrad_Click() { MenueAufruf<frmDrallrad>(true); }
 
 void frmMenue::cmdPohlBild_Click() { MenueAufruf<DrehPBild>(); }
 
