@@ -1,5 +1,6 @@
 // Pendulum period against the initial angle, checked against the exact period.
 #include "Pendelperiode.h"
+#include "Pendelreferenz.h"
 
 #include <gtest/gtest.h>
 
@@ -7,41 +8,19 @@
 
 namespace {
 
-constexpr double Pi = 3.14159265358979323846;
-constexpr double g = 9.81;
-
-// Complete elliptic integral of the first kind K(m) = pi / (2 AGM(1, sqrt(1 - m))).
-double K(double m)
-{
-    double a = 1, b = std::sqrt(1 - m);
-    for (int i = 0; i < 40 && a - b > 1e-16 * a; ++i) {
-        const double an = (a + b) / 2;
-        b = std::sqrt(a * b);
-        a = an;
-    }
-    return Pi / (2 * a);
-}
-
-// Exact period of the mathematical pendulum: 4 sqrt(L/g) K(sin^2(phi0/2)).
-double ExaktePeriode(double phi0Grad, double Lm)
-{
-    const double s = std::sin(phi0Grad * Pi / 360);
-    return 4 * std::sqrt(Lm / g) * K(s * s);
-}
+using Pendelreferenz::g;
+using Pendelreferenz::Pi;
 
 class Pendellaenge : public ::testing::TestWithParam<int> {};
 
-// The 50-step sum with mean speeds is exact where the speed grows like the root
-// of the distance from the turning point; what is left errs by less than
-// 1.5/50^2 of the period (too long), and the cut to 3 decimals takes up to 0.001 s.
+// Exact period 4 sqrt(L/g) K(sin^2(phi0/2)); the cut to 3 decimals takes up to 0.001 s.
 TEST_P(Pendellaenge, PeriodeWieElliptischesIntegral)
 {
     const int L = GetParam();
-    const int N = Pendelperiode::Schritte;
     for (int phi0 = 90; phi0 >= 5; phi0 -= 5) {
-        const double T = ExaktePeriode(phi0, L / 100.0);
+        const double T = Pendelreferenz::Periode(phi0, L / 100.0);
         const float B = Pendelperiode::BerPeriode(static_cast<float>(phi0), L);
-        EXPECT_LE(B, T * (1 + 1.5 / (N * N))) << L << " cm, " << phi0 << " Grad";
+        EXPECT_LE(B, T * (1 + Pendelreferenz::Summenfehler)) << L << " cm, " << phi0 << " Grad";
         EXPECT_GE(B, T - 0.0011) << L << " cm, " << phi0 << " Grad";
         // the period grows with the angle: each 5 degrees more add time
         if (phi0 >= 30) {

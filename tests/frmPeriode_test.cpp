@@ -5,8 +5,10 @@
 #include <QCoreApplication>
 #include <QFontInfo>
 #include <QTimer>
+#include <cmath>
 
 #include "Formlader.h"
+#include "Pendelreferenz.h"
 #include "frmMenue.h"
 #include "frmPeriode.h"
 
@@ -37,20 +39,31 @@ TEST_F(Periode, TabelleBei100cm) {
 }
 
 // In a fixed-pitch font the columns line up: every row equally long, the
-// degree sign and the unit in the same column; ratios fall toward 1.
-TEST_F(Periode, SpaltenUntereinanderUndVerhaeltnisFaelltAufEins) {
+// degree sign and the unit in the same column. The periods agree with the exact
+// 4 sqrt(L/g) K(sin^2(phi0/2)) within the 50-step sum and the two cuts to
+// 1/1000 s; the ratios to 2 pi sqrt(L/g) fall toward 1 (rounded to 3 decimals).
+TEST_F(Periode, TabelleWieElliptischesIntegralInSpalten) {
   EXPECT_TRUE(QFontInfo(f->lblTabelle->font()).fixedPitch());
-  for (int L : {10, 100, 500}) {
+  for (int L : {10, 11, 100, 250, 500}) {
+    SCOPED_TRACE(L);
     f->HScroll1->setValue(L);
     const QStringList z = Zeilen();
+    ASSERT_EQ(z.size(), 20);
+    const double T0 = 2 * Pendelreferenz::Pi * std::sqrt(L / 100.0 / Pendelreferenz::g);
     double vorher = 10;
     for (int i = 2; i < z.size(); ++i) {
+      const int Winkel = 90 - 5 * (i - 2);
       EXPECT_EQ(z[i].size(), z[2].size()) << z[i].toStdString();
       EXPECT_EQ(z[i].indexOf(QChar(0xB0)), 4);
       EXPECT_EQ(z[i].indexOf(QStringLiteral(" s ")), 19);
+      EXPECT_EQ(z[i].mid(2, 2).trimmed().toInt(), Winkel);
+      const double P = z[i].mid(14, 5).replace(',', '.').toDouble();
+      const double T = Pendelreferenz::Periode(Winkel, L / 100.0);
+      EXPECT_LE(P, T * (1 + Pendelreferenz::Summenfehler)) << Winkel;
+      EXPECT_GE(P, T - 0.0021) << Winkel;
       const double r = z[i].right(5).replace(',', '.').toDouble();
+      EXPECT_NEAR(r, P / T0, 0.0006) << Winkel;
       EXPECT_LE(r, vorher);
-      EXPECT_NEAR(r, 1, 0.181);
       vorher = r;
     }
   }
