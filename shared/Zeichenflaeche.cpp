@@ -197,28 +197,16 @@ void Zeichenflaeche::Line(double x1, double y1, double x2, double y2, std::optio
 void Zeichenflaeche::LineTo(double x, double y, std::optional<QColor> farbe) { Line(cx_, cy_, x, y, farbe); }
 
 void Zeichenflaeche::Box(double x1, double y1, double x2, double y2, std::optional<QColor> farbe) {
-  Passend();
-  const QColor f = farbe.value_or(vordergrund_);
-  cx_ = x2;
-  cy_ = y2;
-  if (!Endlich(x1, y1, x2, y2)) return;
-  const QRectF r = QRectF(Begrenzt(ZuPixel(x1, y1)), Begrenzt(ZuPixel(x2, y2))).normalized();
-  {
-    QPainter p(&bild_);
-    p.setPen(Stift(f));
-    p.setBrush(fuellart_ == Voll ? QBrush(fuellfarbe_) : Qt::NoBrush);
-    p.drawRect(r);
-  }
-  Geaendert(r);
-  Zeichenoperation op = Op(Zeichenoperation::Rahmen, x1, y1, x2, y2);
-  op.farbe = f;
-  op.stift = stift_;
-  Aufzeichnen(op);
+  Rechteck(x1, y1, x2, y2, farbe.value_or(vordergrund_), false);
 }
 
 void Zeichenflaeche::BoxGefuellt(double x1, double y1, double x2, double y2, std::optional<QColor> farbe) {
+  Rechteck(x1, y1, x2, y2, farbe.value_or(vordergrund_), true);
+}
+
+// A box drawn in the line colour; filled with it, or with the fill settings.
+void Zeichenflaeche::Rechteck(double x1, double y1, double x2, double y2, const QColor& f, bool voll) {
   Passend();
-  const QColor f = farbe.value_or(vordergrund_);
   cx_ = x2;
   cy_ = y2;
   if (!Endlich(x1, y1, x2, y2)) return;
@@ -226,11 +214,11 @@ void Zeichenflaeche::BoxGefuellt(double x1, double y1, double x2, double y2, std
   {
     QPainter p(&bild_);
     p.setPen(Stift(f));
-    p.setBrush(f);
+    p.setBrush(voll ? QBrush(f) : fuellart_ == Voll ? QBrush(fuellfarbe_) : QBrush(Qt::NoBrush));
     p.drawRect(r);
   }
   Geaendert(r);
-  Zeichenoperation op = Op(Zeichenoperation::VollerRahmen, x1, y1, x2, y2);
+  Zeichenoperation op = Op(voll ? Zeichenoperation::VollerRahmen : Zeichenoperation::Rahmen, x1, y1, x2, y2);
   op.farbe = f;
   op.stift = stift_;
   Aufzeichnen(op);

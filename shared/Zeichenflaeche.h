@@ -137,6 +137,7 @@ class Zeichenflaeche : public Steuerelement<QWidget> {
 
  private:
   void Leeren();
+  void Rechteck(double x1, double y1, double x2, double y2, const QColor& f, bool voll);
   void Passend() const;
   void Geaendert(const QRectF& pixel);
   void Aufzeichnen(const Zeichenoperation& op);
