@@ -5,6 +5,8 @@
 #include "Schrift.h"
 #include "frmDrallrad.h"
 #include "frmDuffing.h"
+#include "frmPoincare.h"
+#include "frmStabpendel.h"
 #include "frmNL_Schwing.h"
 #include "frmPeriode.h"
 #include "Quadrat.h"
@@ -65,9 +67,9 @@ void frmMenue::cmdDuffing_Click() { MenueAufruf<frmDuffing>(); }
 
 void frmMenue::cmdPeriode_Click() { MenueAufruf<frmPeriode>(); }
 
-void frmMenue::cmdStabpendel_Click() {}
+void frmMenue::cmdStabpendel_Click() { MenueAufruf<frmStabpendel>(); }
 
-void frmMenue::cmdPoincare_Click() {}
+void frmMenue::cmdPoincare_Click() { MenueAufruf<frmPoincare>(); }
 
 void frmMenue::cmdDrallrad_Click() { MenueAufruf<frmDrallrad>(true); }
 
