@@ -12,5 +12,9 @@ void ZiffernKommaFilter(int& KeyAscii, bool mitMinus = false);
 // The box's text as a number with the user's decimal separator (the comma is
 // always accepted), or nothing when the text is not numeric. The Single form
 // also gives nothing beyond the float range.
+// The change handler then applies the form's failure rule:
+//   the value becomes 0:   P = ZahlAusText(*txtP).value_or(0);
+//   the value stays:       if (auto v = ZahlAusText(*txtDelta)) Delta = *v;
+// and its own range clamp or acceptance test. The box's text stays as typed.
 std::optional<float> ZahlAusText(const Textfeld& box);
 std::optional<double> ZahlAusTextDouble(const Textfeld& box);

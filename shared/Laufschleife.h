@@ -33,16 +33,24 @@ class Laufschleife {
 };
 
 // Pause toggle: a click negates the flag (true = -1); while it is true the
-// click waits, letting events run, until the next click clears it. Hiding or
-// unloading the form ends the pause.
+// click waits, letting events run, until the next click (running nested)
+// clears it; the interrupted loop then goes on where it stood. Hiding or
+// unloading the form, or the program's end, ends the pause too.
 class PauseKlick {
  public:
   int Pause = 0;
 
+  // With the toggle's own flag: a pause ended by the form going away leaves
+  // the flag cleared, so that the next click pauses again.
   void Klick(const Form& form) {
-    Pause = ~Pause;
-    if (Pause == 0) return;
-    while (Pause != 0 && form.Aktiv()) WarteAufEreignisse();
+    Klick(form, Pause);
     if (!form.Aktiv()) Pause = 0;
+  }
+
+  // With a flag the form shares with other handlers (a start/stop flag): a
+  // pause ended by the form going away leaves it as the other handlers set it.
+  static void Klick(const Form& form, int& flag) {
+    flag = ~flag;
+    while (flag != 0 && form.Aktiv()) WarteAufEreignisse();
   }
 };

@@ -1,5 +1,7 @@
 #include "Textpanel.h"
 
+#include <type_traits>
+
 #include "Bezeichnung.h"
 #include "Textfeld.h"
 
@@ -14,7 +16,8 @@ void Anzeigen(Panel& panel, const QString& text, std::optional<QFont> schrift, Q
     panel.setCaption(text);
   panel.setVisible(true);
   panel.raise();
-  if (verdeckt) verdeckt->setVisible(false);
+  // A panel inside the surface it covers keeps the surface shown.
+  if (verdeckt && !verdeckt->isAncestorOf(&panel)) verdeckt->setVisible(false);
 }
 }  // namespace
 

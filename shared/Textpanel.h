@@ -10,7 +10,8 @@ class Textfeld;
 class Bezeichnung;
 
 namespace Textpanel {
-// Sets font (if given) and text, shows the panel and hides 'verdeckt' (if given).
+// Sets font (if given) and text, shows the panel on top and hides 'verdeckt'
+// (if given and the panel does not lie inside it).
 void Zeige(Textfeld& panel, const QString& text, std::optional<QFont> schrift = {}, QWidget* verdeckt = nullptr);
 void Zeige(Bezeichnung& panel, const QString& text, std::optional<QFont> schrift = {},
            QWidget* verdeckt = nullptr);

@@ -1,6 +1,7 @@
 #pragma once
 // Number display: the rules by which the forms turn numbers into text.
 #include <QString>
+#include <type_traits>
 
 #include "Zahlen.h"
 
@@ -12,16 +13,35 @@ QString Text(T x) {
   return Zahl::Text(x);
 }
 
-// A caption of a name, a line break and the value: "k:", "\n", "1,5".
+// A caption of a name, a line break (CR LF) and the value: "k:", "\r\n", "1,5".
 template <class T>
 QString NameUndWert(const QString& name, T x) {
   return name + QStringLiteral("\r\n") + Zahl::Text(x);
 }
 
-// Patterns "0.00", "0.000", "0.0000".
-inline QString Muster00(double x) { return Zahl::Muster(x, 2); }
-inline QString Muster000(double x) { return Zahl::Muster(x, 3); }
-inline QString Muster0000(double x) { return Zahl::Muster(x, 4); }
+// A whole number is shown as a Double; a Single keeps its own seven digits.
+template <class T>
+auto AlsGleitkomma(T x) {
+  if constexpr (std::is_integral_v<T>)
+    return double(x);
+  else
+    return x;
+}
+
+// Patterns "0.00", "0.000", "0.0000", rounded on the number's own digits
+// (the Single 2.675 gives "2,68", the same value widened to a Double "2,67").
+template <class T>
+QString Muster00(T x) {
+  return Zahl::Muster(AlsGleitkomma(x), 2);
+}
+template <class T>
+QString Muster000(T x) {
+  return Zahl::Muster(AlsGleitkomma(x), 3);
+}
+template <class T>
+QString Muster0000(T x) {
+  return Zahl::Muster(AlsGleitkomma(x), 4);
+}
 
 // Cut to n decimals: Int(x * 10^n) / 10^n, then the plain conversion. The
 // integer part is the floor, so negatives are cut downward (-1.5 -> -2 at n = 0).
@@ -30,11 +50,11 @@ float Abgeschnitten(float x, int n);
 double Abgeschnitten(double x, int n);
 template <class T>
 QString Abgeschnitten2(T x) {
-  return Zahl::Text(Abgeschnitten(x, 2));
+  return Zahl::Text(Abgeschnitten(AlsGleitkomma(x), 2));
 }
 template <class T>
 QString Abgeschnitten3(T x) {
-  return Zahl::Text(Abgeschnitten(x, 3));
+  return Zahl::Text(Abgeschnitten(AlsGleitkomma(x), 3));
 }
 
 // Rounded to n decimals: Int(x * 10^n + 0.5) / 10^n.
@@ -42,13 +62,13 @@ float Gerundet(float x, int n);
 double Gerundet(double x, int n);
 template <class T>
 QString GerundetText(T x, int n) {
-  return Zahl::Text(Gerundet(x, n));
+  return Zahl::Text(Gerundet(AlsGleitkomma(x), n));
 }
 
 // The leading-blank conversion.
 template <class T>
 QString MitBlank(T x) {
-  return Zahl::TextMitBlank(x);
+  return Zahl::TextMitBlank(AlsGleitkomma(x));
 }
 
 }  // namespace Zahlanzeige

@@ -1,0 +1,211 @@
+// The delay procedure: how often each variant lets events run, its early end
+// when the form goes, and the delay bars' mappings to n.
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QTimer>
+#include <cstdint>
+#include <functional>
+#include <limits>
+
+#include "Ereignisse.h"
+#include "Form.h"
+#include "Warten.h"
+
+namespace {
+constexpr double e10 = 22026.465794806718;  // e^10
+constexpr double e5 = 148.4131591025766;    // e^5
+
+// A shown form; the waits' pump calls are counted, and 'beimPumpen' runs
+// inside the k-th call.
+struct Wartefixture : ::testing::Test {
+  void SetUp() override {
+    f.Show();
+    Warten::SetzePumpe([this] {
+      ++pumpen;
+      if (beimPumpen) beimPumpen(pumpen);
+      DoEvents();
+    });
+  }
+  void TearDown() override {
+    Warten::SetzePumpe({});
+    Ereignisse::ZuruecksetzenFuerTest();
+  }
+  Form f;
+  long pumpen = 0;
+  std::function<void(long)> beimPumpen;
+};
+
+enum class Variante { Schlicht, EinmalPumpen, AbEins };
+
+void Warte(Variante v, const Form& f, std::int64_t n) {
+  switch (v) {
+    case Variante::Schlicht: warten(f, n); break;
+    case Variante::EinmalPumpen: wartenEinmalPumpen(f, n); break;
+    case Variante::AbEins: wartenAbEins(f, n); break;
+  }
+}
+
+const char* Name(Variante v) {
+  return v == Variante::Schlicht ? "warten" : v == Variante::EinmalPumpen ? "wartenEinmalPumpen" : "wartenAbEins";
+}
+}  // namespace
+
+TEST_F(Wartefixture, EachVariantLetsEventsRunAsOftenAsItCounts) {
+  constexpr std::int64_t kleinste = std::numeric_limits<std::int64_t>::min();
+  struct {
+    Variante v;
+    std::int64_t n;
+    long pumpen;
+  } faelle[] = {
+      // for i = 0 to n
+      {Variante::Schlicht, 0, 1},
+      {Variante::Schlicht, -1, 0},
+      {Variante::Schlicht, kleinste, 0},
+      {Variante::Schlicht, 1, 2},
+      {Variante::Schlicht, 200, 201},
+      // once, then n + 1 passes of work
+      {Variante::EinmalPumpen, 0, 1},
+      {Variante::EinmalPumpen, 500, 1},
+      {Variante::EinmalPumpen, -1, 1},
+      // for i = 1 to n
+      {Variante::AbEins, 0, 0},
+      {Variante::AbEins, 1, 1},
+      {Variante::AbEins, 1000, 1000},
+      {Variante::AbEins, -5, 0},
+  };
+  for (const auto& c : faelle) {
+    pumpen = 0;
+    Warte(c.v, f, c.n);
+    EXPECT_EQ(pumpen, c.pumpen) << Name(c.v) << "(" << c.n << ")";
+  }
+}
+
+TEST_F(Wartefixture, PlainWaitOfZeroRunsPendingEventsOnceAndOfMinusOneNot) {
+  // Without the counting seam: the real event pump, observed by a posted call.
+  Warten::SetzePumpe({});
+  struct {
+    std::int64_t n;
+    int laeufe;
+  } faelle[] = {{-1, 0}, {0, 1}};
+  for (const auto& c : faelle) {
+    int laeufe = 0;
+    QTimer::singleShot(0, [&laeufe] { ++laeufe; });
+    warten(f, c.n);
+    EXPECT_EQ(laeufe, c.laeufe) << c.n;
+    QCoreApplication::processEvents();  // the call left over after warten(-1)
+  }
+}
+
+enum class Weg { Entladen, Programmende, Verbergen };
+
+TEST_F(Wartefixture, WaitEndsAtThePumpWhereItsFormWasUnloadedOrTheProgramEnded) {
+  // A wait of about a day; the form goes inside the third pump call.
+  for (Variante v : {Variante::Schlicht, Variante::EinmalPumpen, Variante::AbEins}) {
+    for (Weg w : {Weg::Entladen, Weg::Programmende}) {
+      Form g;
+      g.Show();
+      const long beiPumpe = v == Variante::EinmalPumpen ? 1 : 3;
+      beimPumpen = [&](long k) {
+        if (k != beiPumpe) return;
+        if (w == Weg::Entladen)
+          g.Unload();
+        else
+          Programmende();
+      };
+      pumpen = 0;
+      Warte(v, g, 4000000000LL);
+      EXPECT_EQ(pumpen, beiPumpe) << Name(v) << " " << int(w);
+      Ereignisse::ZuruecksetzenFuerTest();
+    }
+  }
+}
+
+TEST_F(Wartefixture, HidingTheFormDoesNotShortenACountedWait) {
+  beimPumpen = [this](long k) {
+    if (k == 2) f.Hide();
+  };
+  warten(f, 10);
+  EXPECT_EQ(pumpen, 11);
+}
+
+TEST_F(Wartefixture, WaitForAFlagEndsWhenItIsSetOrTheFormGoes) {
+  for (Weg w : {Weg::Entladen, Weg::Programmende, Weg::Verbergen}) {
+    // The flag set by a click.
+    bool WeiterFlag = false;
+    QTimer::singleShot(5, [&WeiterFlag] { WeiterFlag = true; });
+    wartenBis(f, WeiterFlag);
+    EXPECT_TRUE(WeiterFlag);
+    // The form goes while nobody sets the flag.
+    Form g;
+    g.Show();
+    WeiterFlag = false;
+    QTimer::singleShot(5, [&] {
+      if (w == Weg::Entladen)
+        g.Unload();
+      else if (w == Weg::Programmende)
+        Programmende();
+      else
+        g.Hide();
+    });
+    wartenBis(g, WeiterFlag);
+    EXPECT_FALSE(WeiterFlag);
+    EXPECT_FALSE(g.Aktiv()) << int(w);
+    Ereignisse::ZuruecksetzenFuerTest();
+  }
+}
+
+TEST(Verzoegerung, DelayBarsAtTheirEndsAndStartValues) {
+  struct {
+    const char* bar;
+    std::int64_t n, soll;
+  } faelle[] = {
+      // v + e^(v/100) - 1, bar 0-1000
+      {"0", Verzoegerung(0, 100, 1), 0},
+      {"100", Verzoegerung(100, 100, 1), 102},  // 100 + 2.718 - 1
+      {"500", Verzoegerung(500, 100, 1), 647},  // 500 + e^5 - 1 = 647.41
+      {"1000", Verzoegerung(1000, 100, 1), 23025},
+      // v + e^(v/50), bar 0-500
+      {"0", Verzoegerung(0, 50), 1},
+      {"250", Verzoegerung(250, 50), 398},  // 250 + e^5
+      {"500", Verzoegerung(500, 50), 22526},
+      // v + e^(v/100), bar 0-1000
+      {"0", Verzoegerung(0, 100), 1},
+      {"1000", Verzoegerung(1000, 100), 23026},
+      // frequency bar: (4000 - v) + e^((4000 - v)/400), bar 0-4000
+      {"4000", Verzoegerung(4000 - 4000, 400), 1},
+      {"0", Verzoegerung(4000 - 0, 400), 26026},
+      // v + e^(v/500), bar 0-5000
+      {"0", Verzoegerung(0, 500), 1},
+      {"5000", Verzoegerung(5000, 500), 27026},
+      // v^3, bar 0-90
+      {"0", VerzoegerungKubisch(0), 0},
+      {"1", VerzoegerungKubisch(1), 1},
+      {"90", VerzoegerungKubisch(90), 729000},
+  };
+  for (const auto& f : faelle) EXPECT_EQ(f.n, f.soll) << f.bar;
+  EXPECT_EQ(Verzoegerung(500, 100, 1), std::int64_t(500 + e5 - 1 + 0.5));
+  EXPECT_EQ(Verzoegerung(1000, 100), std::int64_t(1000 + e10 + 0.5));
+}
+
+TEST(Verzoegerung, EveryExponentialBarIsMonotonicAndStaysBelow32768) {
+  struct {
+    const char* name;
+    int max;
+    std::function<std::int64_t(int)> n;
+    int richtung;  // +1: n grows with v; -1: the frequency bar runs the other way
+  } balken[] = {
+      {"v + e^(v/100) - 1", 1000, [](int v) { return Verzoegerung(v, 100, 1); }, 1},
+      {"v + e^(v/50)", 500, [](int v) { return Verzoegerung(v, 50); }, 1},
+      {"v + e^(v/100)", 1000, [](int v) { return Verzoegerung(v, 100); }, 1},
+      {"frequency", 4000, [](int v) { return Verzoegerung(4000 - v, 400); }, -1},
+      {"v + e^(v/500)", 5000, [](int v) { return Verzoegerung(v, 500); }, 1},
+  };
+  for (const auto& b : balken) {
+    for (int v = 0; v <= b.max; ++v) {
+      EXPECT_LT(b.n(v), 32768) << b.name << " " << v;
+      EXPECT_GE(b.n(v), 0) << b.name << " " << v;
+      if (v > 0) EXPECT_GT(b.richtung * (b.n(v) - b.n(v - 1)), 0) << b.name << " " << v;
+    }
+  }
+}
