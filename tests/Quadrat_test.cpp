@@ -13,26 +13,16 @@
 #include <map>
 
 #include "Dienste.h"
-#include "Einheiten.h"
 #include "Farben.h"
 #include "Feigenbaumzweige.h"
+#include "Formlader.h"
 #include "Zahlen.h"
 #include "frmMenue.h"
 
 namespace {
 
-struct QuadratForm : ::testing::Test {
-  void SetUp() override {
-    Einheiten::SetzeBildschirm(15360, 11520, 15);
-    f = FormInstanz<Quadrat>();
-    f->Laden();
-    f->Grafik->Aufzeichnen(true);
-  }
-  void TearDown() override {
-    if (f) f->Unload();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    Einheiten::SetzeBildschirm(0, 0);
-  }
+struct QuadratForm : Formlader<Quadrat> {
+  void Geladen() override { f->Grafik->Aufzeichnen(true); }
   std::vector<Zeichenoperation> Neu() {
     auto ops = f->Grafik->Aufzeichnung();
     f->Grafik->AufzeichnungLeeren();
@@ -61,7 +51,6 @@ struct QuadratForm : ::testing::Test {
     }
     return e;
   }
-  QPointer<Quadrat> f;
 };
 
 bool Gemalt(Schaltflaeche* k) { return k->palette().color(QPalette::Button) == Palettenfarbe(11); }
@@ -584,6 +573,7 @@ TEST_F(QuadratForm, OtherViewsEndTheSweep) {
 
 // Leaving the form while a sweep runs ends the sweep, and the form goes.
 TEST_F(QuadratForm, ZurueckOrClosingDuringTheSweep) {
+  f = nullptr;  // the test unloads the fixture's form itself
   for (bool schliessen : {false, true}) {
     QPointer<Quadrat> g = FormInstanz<Quadrat>();
     std::size_t punkte = 0;
