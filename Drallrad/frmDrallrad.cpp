@@ -346,18 +346,20 @@ bool frmDrallrad::PhasenRaum() {
 
 void frmDrallrad::Marke() { Picture2->Circle(PhaseX(Pendel.Phi), PhaseY(Pendel.Phi1), 20, Palettenfarbe(12)); }
 
-void frmDrallrad::Achsen_1() {
-  const double W = double(W1), H = double(H1);
-  Picture1->Cls();
-  Picture1->setDrawWidth(1);
-  Picture1->Line(0, H / 2, W, H / 2, Palettenfarbe(0));
-  // A tick every 2 s, the long ones every 20 s.
+void frmDrallrad::Achsen_1() { Zeitachse(*Picture1, double(W1), double(H1), 20); }
+
+// Clears the plot and draws the time axis: the middle line and a tick every
+// 100 steps (2 s), of half-length H/lang every 1000 steps, else H/(2 lang).
+void frmDrallrad::Zeitachse(Zeichenflaeche& z, double W, double H, double lang) {
+  z.Cls();
+  z.setDrawWidth(1);
+  z.Line(0, H / 2, W, H / 2, Palettenfarbe(0));
   for (int c = 100; c <= 4000; c += 100) {
-    const double h = c % 1000 == 0 ? H / 20 : H / 40;
+    const double h = c % 1000 == 0 ? H / lang : H / (2 * lang);
     const double x = c * W / 4000;
-    Picture1->Line(x, H / 2 + h, x, H / 2 - h, Palettenfarbe(0));
+    z.Line(x, H / 2 + h, x, H / 2 - h, Palettenfarbe(0));
   }
-  if (Dick) Picture1->setDrawWidth(2);
+  if (Dick) z.setDrawWidth(2);
 }
 
 void frmDrallrad::Achsen_2() {
@@ -529,18 +531,7 @@ void frmDrallrad::Abstand() {
   for (int i = 1; i < VergleichsProben; ++i) Picture2->LineTo(i / 4000.0 * W, H / 3 - 200 * d(i), Palettenfarbe(12));
 }
 
-void frmDrallrad::Achsen_3() {
-  const double W = double(W2), H = double(H2);
-  Picture2->Cls();
-  Picture2->setDrawWidth(1);
-  Picture2->Line(0, H / 2, W, H / 2, Palettenfarbe(0));
-  for (int c = 100; c <= 4000; c += 100) {
-    const double h = c % 1000 == 0 ? H / 30 : H / 60;
-    const double x = c * W / 4000;
-    Picture2->Line(x, H / 2 + h, x, H / 2 - h, Palettenfarbe(0));
-  }
-  if (Dick) Picture2->setDrawWidth(2);
-}
+void frmDrallrad::Achsen_3() { Zeitachse(*Picture2, double(W2), double(H2), 30); }
 
 // ---- damping sweep -----------------------------------------------------
 

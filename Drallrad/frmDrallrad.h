@@ -117,6 +117,7 @@ class frmDrallrad : public Form {
   void Achsen_1();
   void Achsen_2();
   void Achsen_3();
+  void Zeitachse(Zeichenflaeche& z, double W, double H, double lang);
   void BildZeigen();
   void Text();
   void Apparateskala();

@@ -11,6 +11,7 @@
 #include <QPointer>
 #include <QProcess>
 #include <QStandardPaths>
+#include <QTemporaryFile>
 #include <QThread>
 #include <QTimer>
 #include <algorithm>
@@ -850,10 +851,17 @@ TEST(DrallradProgramm, StartsWithTheTorsionPendulumFormAndEndsWithZurueck) {
   ASSERT_TRUE(QFileInfo::exists(programm));
   VirtuellerBildschirm x;
   ASSERT_FALSE(x.name.isEmpty());
+  // The X platform brings the system's D-Bus library, whose start-up
+  // allocation a sanitizer build would report as ours.
+  QTemporaryFile unterdrueckung;
+  ASSERT_TRUE(unterdrueckung.open());
+  unterdrueckung.write("leak:libdbus-1.so\n");
+  unterdrueckung.flush();
   QProcess p;
   QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
   env.insert(QStringLiteral("DISPLAY"), x.name);
   env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+  env.insert(QStringLiteral("LSAN_OPTIONS"), QStringLiteral("suppressions=") + unterdrueckung.fileName());
   p.setProcessEnvironment(env);
   p.start(programm, {});
   ASSERT_TRUE(p.waitForStarted(10000));
