@@ -9,6 +9,8 @@
 
 int main(int argc, char** argv) {
   qputenv("QT_QPA_PLATFORM", "offscreen");
+  // Programs started by the tests leave system libraries' leaks unreported.
+  qputenv("LSAN_OPTIONS", "suppressions=" TESTVERZEICHNIS "/lsan.supp");
   QApplication app(argc, argv);
   Anwendung::Einrichten(app);
   Piep::SetzeStumm(true);
