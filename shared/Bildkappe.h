@@ -1,4 +1,4 @@
-// Bildkappe.h — a picture whose width the layout sets as a share of the screen
+// A picture whose width the layout sets as a share of the screen
 // width keeps its 4:3-screen size on a wider screen: there its width is held at
 // the same share of 4/3 of the screen height, so that a square picture stays
 // square and a picture drawn by its width keeps its proportions and covers no
