@@ -18,7 +18,7 @@ using Zeitpunkt = std::chrono::steady_clock::time_point;
 // Time of one pass of each variant.
 inline constexpr Dauer ProDurchgang{20000};          // plain warten
 inline constexpr Dauer ProDurchgangRechnend{10000};  // events once, then n + 1 passes of work
-inline constexpr Dauer ProDurchgangKurz{1000};       // events and a short pass, counted from 1
+inline constexpr Dauer ProDurchgangKurz{5000};       // events and a short pass, counted from 1
 
 // Spends the fixed time of one pass (busy, as the passes are short).
 void Durchgang(Dauer d);
