@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "Bildkappe.h"
 #include "Drallradtexte.h"
 #include "Eingabe.h"
 #include "Ereignisse.h"
@@ -149,7 +150,8 @@ void frmDrallrad::Form_Load() {
   Picture2->Move(0.35 * SW, 0.38 * SH, 0.63 * SW, 0.45 * SH);
   // The apparatus stays square: on a screen wider (or taller) than 4:3 its
   // side is capped and it stands in the middle of its place.
-  const double breite = 0.21 * SW, hoehe = 0.28 * SH, seite = std::min(breite, hoehe);
+  const double breite = 0.21 * SW, hoehe = 0.28 * SH;
+  const double seite = Bildkappe::Fuer(double(SW), double(SH), 0.21).Seite;
   Picture3->Move(0.13 * SW + (breite - seite) / 2, 0.55 * SH + (hoehe - seite) / 2, seite, seite);
   Picture3->Scale(-5, -5, 10, 10);
   Line1->Neu();
