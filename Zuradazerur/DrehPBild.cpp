@@ -12,6 +12,7 @@ DrehPBild::DrehPBild() {
   Picture1 = new Zeichenflaeche(this);
   Picture1->setBild(Apparatebild(), true);
   Picture1->setAutoRedraw(true);
+  Picture1->setBorder(false);
   cmdZurueck = new Schaltflaeche(this, QStringLiteral("&Zurück"), 2535, 495);
   verbinde(cmdZurueck, &Schaltflaeche::Click, &DrehPBild::cmdZurueck_Click);
 }

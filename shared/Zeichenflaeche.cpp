@@ -3,6 +3,7 @@
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QStringList>
 #include <cmath>
 
 #include "Einheiten.h"
@@ -103,7 +104,8 @@ void Zeichenflaeche::setFontSize(double punkte) { schrift_.setPointSizeF(punkte)
 void Zeichenflaeche::setFontBold(bool fett) { schrift_.setBold(fett); }
 
 void Zeichenflaeche::setBorder(bool an) {
-  Q_UNUSED(an);  // drawn without a border; the back colour marks the surface
+  rahmen_ = an;
+  update();
 }
 
 // ---- drawing -----------------------------------------------------------
@@ -297,8 +299,14 @@ void Zeichenflaeche::Circle(double x, double y, double r, std::optional<QColor> 
 
 void Zeichenflaeche::Print(std::initializer_list<Druckteil> teile) {
   Passend();
-  QString zeile;
-  for (const Druckteil& t : teile) zeile += t.text;
+  QString text;
+  for (const Druckteil& t : teile) text += t.text;
+  // A line break inside the text starts a new line as a further print would.
+  const QStringList zeilen = Lage::Zeilenumbrueche(text).split('\n');
+  for (const QString& zeile : zeilen) Zeile(zeile);
+}
+
+void Zeichenflaeche::Zeile(const QString& zeile) {
   const QFontMetricsF fm(schrift_, this);
   const QPointF a = ZuPixel(cx_, cy_);
   if (!zeile.isEmpty() && Endlich(cx_, cy_)) {
@@ -349,6 +357,16 @@ void Zeichenflaeche::paintEvent(QPaintEvent* e) {
   QPainter p(this);
   p.drawImage(e->rect(), bild_, QRectF(QPointF(e->rect().topLeft()) * devicePixelRatioF(),
                                        QSizeF(e->rect().size()) * devicePixelRatioF()));
+  if (rahmen_) {
+    // A sunken single border over the drawing's outermost pixels; not part of the drawing.
+    const QRect r = rect().adjusted(0, 0, -1, -1);
+    p.setPen(QColor(0x80, 0x80, 0x80));
+    p.drawLine(r.topLeft(), r.topRight());
+    p.drawLine(r.topLeft(), r.bottomLeft());
+    p.setPen(QColor(0xE0, 0xE0, 0xE0));
+    p.drawLine(r.bottomLeft(), r.bottomRight());
+    p.drawLine(r.topRight(), r.bottomRight());
+  }
 }
 
 void Zeichenflaeche::resizeEvent(QResizeEvent*) { Passend(); }

@@ -79,7 +79,9 @@ class Zeichenflaeche : public Steuerelement<QWidget> {
   double CurrentY() const { return cy_; }
   void setCurrentX(double x) { cx_ = x; }
   void setCurrentY(double y) { cy_ = y; }
+  // A single border around the surface (on by default).
   void setBorder(bool an);
+  bool Border() const { return rahmen_; }
 
   // Operations (coordinates in the current scale; no colour: the foreground).
   void Cls();
@@ -137,6 +139,7 @@ class Zeichenflaeche : public Steuerelement<QWidget> {
 
  private:
   void Leeren();
+  void Zeile(const QString& zeile);
   void Rechteck(double x1, double y1, double x2, double y2, const QColor& f, bool voll);
   void Passend() const;
   void Geaendert(const QRectF& pixel);
@@ -150,7 +153,7 @@ class Zeichenflaeche : public Steuerelement<QWidget> {
   double sl_ = 0, st_ = 0, sw_ = 1, sh_ = 1;
   QColor hintergrund_ = Qt::white, vordergrund_ = Qt::black, fuellfarbe_ = Qt::black;
   int stift_ = 1, linienart_ = Durchgezogen, fuellart_ = Transparent;
-  bool persistent_ = false, verborgen_ = false;
+  bool persistent_ = false, verborgen_ = false, rahmen_ = true;
   QFont schrift_;
   double cx_ = 0, cy_ = 0;
   bool aufzeichnen_ = false;

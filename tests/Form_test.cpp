@@ -10,6 +10,7 @@
 #include "Ereignisse.h"
 #include "Form.h"
 #include "Schaltflaeche.h"
+#include "Textfeld.h"
 #include "Dienste.h"
 #include "Warten.h"
 
@@ -194,4 +195,12 @@ TEST_F(Lebenszeit, LayoutMaximisesToTheScreenInTwips) {
   Probeform g;
   g.Laden();
   EXPECT_TRUE(g.SW > 12000) << "SW is kept in twips, not rounded through pixels";
+}
+
+TEST_F(Lebenszeit, HiddenTextBoxLaysOutItsEditorAtOnce) {
+  Probeform f;
+  auto* box = new Textfeld(&f, true, 3000, 1500);
+  box->setVisible(false);
+  box->Move(100, 100, 4500, 3000);
+  EXPECT_EQ(box->Editor()->size(), QSize(300, 200));
 }

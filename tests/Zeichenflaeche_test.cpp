@@ -171,3 +171,21 @@ TEST(Farben, PaletteAndMixedColours) {
   EXPECT_EQ(RGBFarbe(300, 128, 256), QColor(255, 128, 255));
   EXPECT_EQ(Farbwert(RGBFarbe(1, 2, 3)), 1 + 256 * 2 + 65536 * 3);
 }
+
+TEST_F(Flaeche, PrintStartsANewLineAtEachLineBreak) {
+  bild->Aufzeichnen(true);
+  bild->Scale(0, 0, 100, 100);
+  bild->Print(QStringLiteral("erste\r\nzweite\nletzte"));
+  const auto& ops = bild->Aufzeichnung();
+  ASSERT_EQ(ops.size(), 3u);
+  EXPECT_EQ(ops[1].text.toStdString(), "zweite");
+  EXPECT_NEAR(ops[2].y1 - ops[1].y1, bild->TextHeight(), 1e-9);
+  EXPECT_NEAR(bild->CurrentY(), 3 * bild->TextHeight(), 1e-9);
+}
+
+TEST_F(Flaeche, BorderIsNotPartOfTheDrawing) {
+  EXPECT_TRUE(bild->Border());
+  EXPECT_EQ(NichtWeiss(), 0);
+  const QImage bildschirm = bild->grab().toImage();
+  EXPECT_NE(bildschirm.pixel(0, 0), qRgb(255, 255, 255)) << "the border shows on screen";
+}
