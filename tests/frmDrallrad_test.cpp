@@ -795,7 +795,9 @@ namespace {
 // A private virtual X display for a program under test; gone with the object.
 struct VirtuellerBildschirm {
   VirtuellerBildschirm() {
-    for (int n = 150; n < 200; ++n)
+    // Tests run in parallel processes: each starts its search at its own number.
+    const int anfang = 150 + int(QCoreApplication::applicationPid() % 400);
+    for (int n = anfang; n < anfang + 50; ++n)
       if (!QFileInfo::exists(QStringLiteral("/tmp/.X%1-lock").arg(n))) {
         name = QStringLiteral(":%1").arg(n);
         break;
@@ -827,7 +829,10 @@ struct VirtuellerBildschirm {
 };
 }  // namespace
 
-TEST(DrallradProgramm, StartsWithTheTorsionPendulumFormAndEndsWithZurueck) {
+class DrallradProgramm : public ::testing::TestWithParam<bool> {};
+
+// Parameter: "&Start" first, so that "&Zurück" comes while the run lets events run.
+TEST_P(DrallradProgramm, StartsWithTheTorsionPendulumFormAndEndsWithZurueck) {
   if (QStandardPaths::findExecutable(QStringLiteral("Xvfb")).isEmpty() ||
       QStandardPaths::findExecutable(QStringLiteral("xdotool")).isEmpty())
     GTEST_SKIP() << "needs Xvfb and xdotool";
@@ -860,11 +865,21 @@ TEST(DrallradProgramm, StartsWithTheTorsionPendulumFormAndEndsWithZurueck) {
   ASSERT_FALSE(fenster.isEmpty()) << "no window of the torsion pendulum";
   QThread::msleep(300);
   EXPECT_EQ(p.state(), QProcess::Running);
-  // "&Zurück" sits at 0.884 SW, 0.85 SH, 0.1 SW wide and 495 twips high.
-  const int x0 = int(0.884 * 1024 + 0.05 * 1024), y0 = int(0.85 * 768 + 16);
-  ASSERT_TRUE(x.xdotool({QStringLiteral("mousemove"), QString::number(x0), QString::number(y0),
-                         QStringLiteral("click"), QStringLiteral("1")}));
+  // The bottom row at 0.85 SH, buttons 0.1 SW wide and 495 twips high:
+  // "&Start" at 0.02 SW, "&Zurück" at 0.884 SW.
+  auto klick = [&x](double links) {
+    return x.xdotool({QStringLiteral("mousemove"), QString::number(int((links + 0.05) * 1024)),
+                      QString::number(int(0.85 * 768 + 16)), QStringLiteral("click"), QStringLiteral("1")});
+  };
+  if (GetParam()) {
+    ASSERT_TRUE(klick(0.02));
+    QThread::msleep(300);
+  }
+  ASSERT_TRUE(klick(0.884));
   ASSERT_TRUE(p.waitForFinished(20000)) << "the program did not end";
   EXPECT_EQ(p.exitStatus(), QProcess::NormalExit);
   EXPECT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
 }
+
+INSTANTIATE_TEST_SUITE_P(Zurueck, DrallradProgramm, ::testing::Values(false, true),
+                         [](const ::testing::TestParamInfo<bool>& i) { return i.param ? "WaehrendDesLaufs" : "InRuhe"; });
