@@ -277,17 +277,11 @@ void Zeichenflaeche::Circle(double x, double y, double r, std::optional<QColor> 
       if (spanne <= 0) spanne += ZweiPi;
       const int a16 = int(std::lround(a * 180 / M_PI * 16));
       const int s16 = int(std::lround(spanne * 180 / M_PI * 16));
-      if (sektor || fuellart_ == Voll) {
-        if (!sektor) p.setPen(Qt::NoPen);
+      // An open arc is never filled; a sector is, with the fill settings.
+      if (sektor)
         p.drawPie(kasten, a16, s16);
-        if (!sektor) {
-          p.setPen(Stift(f));
-          p.setBrush(Qt::NoBrush);
-          p.drawArc(kasten, a16, s16);
-        }
-      } else {
+      else
         p.drawArc(kasten, a16, s16);
-      }
     }
   }
   Geaendert(kasten);

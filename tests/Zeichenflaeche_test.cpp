@@ -189,3 +189,16 @@ TEST_F(Flaeche, BorderIsNotPartOfTheDrawing) {
   const QImage bildschirm = bild->grab().toImage();
   EXPECT_NE(bildschirm.pixel(0, 0), qRgb(255, 255, 255)) << "the border shows on screen";
 }
+
+TEST_F(Flaeche, SolidFillFillsCirclesAndSectorsButNotOpenArcs) {
+  bild->Scale(-100, -100, 200, 200);
+  bild->setFillStyle(Zeichenflaeche::Voll);
+  bild->setFillColor(Palettenfarbe(9));
+  bild->Circle(0, 0, 50, Palettenfarbe(0), 0.5, 2.5);
+  EXPECT_EQ(Pixel(100, 75), qRgb(255, 255, 255)) << "inside an open arc";
+  bild->Circle(0, 0, 50, Palettenfarbe(0), -0.5, -2.5);
+  EXPECT_EQ(Pixel(100, 75), qRgb(0, 0, 255)) << "inside a sector";
+  bild->Cls();
+  bild->Circle(0, 0, 50, Palettenfarbe(0));
+  EXPECT_EQ(Pixel(100, 100), qRgb(0, 0, 255)) << "inside a circle";
+}
