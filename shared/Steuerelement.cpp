@@ -1,8 +1,6 @@
 #include "Steuerelement.h"
 
-#include <QCoreApplication>
 #include <QPalette>
-#include <QResizeEvent>
 #include <cmath>
 
 #include "Einheiten.h"
@@ -39,14 +37,10 @@ void Setze(QWidget* w, double links, double oben, double breite, double hoehe) {
   const int y = Px((oben - m.obenEinheit) / m.proPixelY);
   const int b = std::max(0, Px(std::fabs(breite / m.proPixelX)));
   const int h = std::max(0, Px(std::fabs(hoehe / m.proPixelY)));
-  const QSize alt = w->size();
   w->setGeometry(x, y, b, h);
   // A hidden widget gets its resize event only when shown; controls that lay
-  // out inner parts need it now.
-  if (!w->isVisible() && alt != w->size()) {
-    QResizeEvent e(w->size(), alt);
-    QCoreApplication::sendEvent(w, &e);
-  }
+  // out inner parts do it now.
+  if (auto* g = dynamic_cast<Geometriefolger*>(w)) g->GeometrieGeaendert();
 }
 void SetzeLinks(QWidget* w, double v) { Setze(w, v, Oben(w), Breite(w), Hoehe(w)); }
 void SetzeOben(QWidget* w, double v) { Setze(w, Links(w), v, Breite(w), Hoehe(w)); }

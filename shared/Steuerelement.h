@@ -6,6 +6,13 @@
 #include <QString>
 #include <QWidget>
 
+// A control that lays out inner parts when it is moved or resized, also while hidden.
+class Geometriefolger {
+ public:
+  virtual ~Geometriefolger() = default;
+  virtual void GeometrieGeaendert() = 0;
+};
+
 namespace Lage {
 // Container units per device-independent pixel, and the container's origin.
 struct Massstab {

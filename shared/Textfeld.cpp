@@ -74,7 +74,11 @@ void Textfeld::setRahmen(bool an) {
 
 void Textfeld::resizeEvent(QResizeEvent* e) {
   QWidget::resizeEvent(e);
-  Editor()->setGeometry(rect());
+  GeometrieGeaendert();
+}
+
+void Textfeld::GeometrieGeaendert() {
+  if (QWidget* editor = Editor()) editor->setGeometry(rect());
 }
 
 namespace {

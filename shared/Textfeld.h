@@ -7,7 +7,7 @@
 
 #include "Steuerelement.h"
 
-class Textfeld : public Steuerelement<QWidget> {
+class Textfeld : public Steuerelement<QWidget>, public Geometriefolger {
   Q_OBJECT
  public:
   enum Ausrichtung { Links = 0, Rechts = 1, Mitte = 2 };
@@ -36,6 +36,7 @@ class Textfeld : public Steuerelement<QWidget> {
  protected:
   bool eventFilter(QObject* o, QEvent* e) override;
   void resizeEvent(QResizeEvent* e) override;
+  void GeometrieGeaendert() override;
 
  private:
   void Ausrichten();
