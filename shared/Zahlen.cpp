@@ -11,7 +11,13 @@ namespace Zahl {
 double Int(double x) { return std::floor(x); }
 float Int(float x) { return std::floor(x); }
 
-std::int64_t Ganzzahl(double x) { return static_cast<std::int64_t>(std::nearbyint(x)); }
+std::int64_t Ganzzahl(double x) {
+  // Beyond the 64-bit range (or not a number) the conversion is clamped.
+  if (std::isnan(x)) return 0;
+  if (x >= 9.2e18) return std::numeric_limits<std::int64_t>::max();
+  if (x <= -9.2e18) return std::numeric_limits<std::int64_t>::min();
+  return static_cast<std::int64_t>(std::nearbyint(x));
+}
 
 QChar Dezimaltrenner() {
   const QString s = QLocale().decimalPoint();

@@ -3,6 +3,7 @@
 
 #include <QLocale>
 #include <cmath>
+#include <limits>
 
 #include "Zahlen.h"
 
@@ -118,4 +119,7 @@ TEST(Zahlen, IntegerPartIsFloorAndRoundingGoesToEven) {
     long long n;
   } faelle[] = {{2.5, 2}, {3.5, 4}, {-2.5, -2}, {-3.5, -4}, {0.49999, 0}, {1e10 + 0.5, 10000000000}};
   for (const auto& f : faelle) EXPECT_EQ(Zahl::Ganzzahl(f.x), f.n) << f.x;
+  EXPECT_EQ(Zahl::Ganzzahl(NAN), 0);
+  EXPECT_EQ(Zahl::Ganzzahl(INFINITY), std::numeric_limits<std::int64_t>::max());
+  EXPECT_EQ(Zahl::Ganzzahl(-1e300), std::numeric_limits<std::int64_t>::min());
 }
