@@ -176,7 +176,9 @@ TEST_P(FormGehtWaehrend, PauseOrWaitEndsAndTheLoopLeavesOrGoesOn) {
   EXPECT_EQ(f->Ausgang.toStdString(), "&Start");
   EXPECT_EQ(f->pause.Pause, 0);
   Aufraeumen();
-  if (c.weg == Weg::Entladen) EXPECT_FALSE(beobachter) << "destroyed once its handlers returned";
+  if (c.weg == Weg::Entladen) {
+    EXPECT_FALSE(beobachter) << "destroyed once its handlers returned";
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -205,7 +205,9 @@ TEST(Verzoegerung, EveryExponentialBarIsMonotonicAndStaysBelow32768) {
     for (int v = 0; v <= b.max; ++v) {
       EXPECT_LT(b.n(v), 32768) << b.name << " " << v;
       EXPECT_GE(b.n(v), 0) << b.name << " " << v;
-      if (v > 0) EXPECT_GT(b.richtung * (b.n(v) - b.n(v - 1)), 0) << b.name << " " << v;
+      if (v > 0) {
+        EXPECT_GT(b.richtung * (b.n(v) - b.n(v - 1)), 0) << b.name << " " << v;
+      }
     }
   }
 }

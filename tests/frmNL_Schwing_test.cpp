@@ -195,7 +195,9 @@ TEST_F(NL_Schwing, RandfaelleUeberDieSchieber) {
     const auto ops = Neu(f->Picture1);
     EXPECT_EQ(Linien(ops, 9).size(), size_t(c.Marker));
     EXPECT_EQ(Eintraege().size(), std::max(0, c.Marker - 1));
-    if (c.Marker == 0) EXPECT_EQ(f->PeriodenText.toStdString(), "Perioden in s : \r\n");
+    if (c.Marker == 0) {
+      EXPECT_EQ(f->PeriodenText.toStdString(), "Perioden in s : \r\n");
+    }
     if (c.gerade) {
       for (const auto& l : Linien(ops, 12)) ASSERT_EQ(l.y2, 0.1 * double(f->Bildhoehe));
     }

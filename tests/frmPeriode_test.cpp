@@ -132,7 +132,9 @@ TEST_F(Periode, SchriftstufenNachBildschirmbreite) {
     EXPECT_NEAR(f->cmdZurueck->Left() + f->cmdZurueck->Width(), 0.9 * SW, tpp);
     EXPECT_EQ(f->Label1->font().pointSizeF(), 24);
     for (QWidget* w : f->findChildren<QWidget*>())
-      if (w->parentWidget() == f) EXPECT_TRUE(f->rect().contains(w->geometry())) << w->metaObject()->className();
+      if (w->parentWidget() == f) {
+        EXPECT_TRUE(f->rect().contains(w->geometry())) << w->metaObject()->className();
+      }
     // from 1024 pixels on the whole table fits its label
     if (c.sw >= 15360) {
       const QFontMetrics fm(f->lblTabelle->font());
