@@ -498,10 +498,22 @@ void frmDrallrad::Ansage_1() { Ansage(Drallradtexte::Zeilen(Drallradtexte::Ansag
 void frmDrallrad::Ansage(const QString& text) {
   Picture2->Cls();
   Label3->setVisible(false);
-  Textpanel::Zeige(*Label5, text, TextSchrift());
+  Textpanel::Zeige(*Label5, text, TextSchrift(text));
 }
 
-QFont frmDrallrad::TextSchrift() const { return Schrift(Arial, GrossBild ? 12 : 10); }
+QFont frmDrallrad::TextSchrift(const QString& text) { return PanelSchrift(Arial, 12, 10, text); }
+
+QFont frmDrallrad::PanelSchrift(const QString& name, double gross, double klein, const QString& text) {
+  if (!GrossBild) return Schrift(name, klein);
+  // A screen just above the threshold (1024 x 768) is too small for some texts at 'gross'.
+  Label5->setCaption(text);
+  for (double g = gross; g > klein; --g) {
+    Label5->setSchrift(Schrift(name, g));
+    const QSize noetig = Label5->sizeHint();
+    if (noetig.width() <= Label5->width() && noetig.height() <= Label5->height()) return Schrift(name, g);
+  }
+  return Schrift(name, klein);
+}
 
 void frmDrallrad::LIA_Schw() {
   Probenfeld& phi = PhiFeld[Lauf];
@@ -619,15 +631,17 @@ void frmDrallrad::Ansage_2() { Ansage(Drallradtexte::Zeilen(Drallradtexte::Ansag
 // ---- panel and back button ---------------------------------------------
 
 void frmDrallrad::cmdEmpfehlung_Click() {
-  Label5->setSchrift(Schrift(Courier, GrossBild ? 14 : 8));
-  Label5->setCaption(Drallradtexte::Zeilen(Drallradtexte::Empfehlung));
+  const QString text = Drallradtexte::Zeilen(Drallradtexte::Empfehlung);
+  Label5->setSchrift(PanelSchrift(Courier, 14, 8, text));
+  Label5->setCaption(text);
   PanelUmschalten();
   Geaendert();
 }
 
 void frmDrallrad::cmdHilfe_Click() {
-  Label5->setSchrift(TextSchrift());
-  Label5->setCaption(Drallradtexte::Zeilen(Drallradtexte::Hilfe));
+  const QString text = Drallradtexte::Zeilen(Drallradtexte::Hilfe);
+  Label5->setSchrift(TextSchrift(text));
+  Label5->setCaption(text);
   PanelUmschalten();
   Geaendert();
 }

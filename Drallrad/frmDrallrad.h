@@ -125,7 +125,11 @@ class frmDrallrad : public Form {
   void Ansage_1();
   void Ansage_2();
   void Ansage(const QString& text);
-  QFont TextSchrift() const;
+  QFont TextSchrift(const QString& text);
+  // The panel's font for a text: on a large screen the size 'gross', or the
+  // largest smaller whole size that keeps the text inside the panel (down to
+  // 'klein', the small screen's size); on a small screen 'klein'.
+  QFont PanelSchrift(const QString& name, double gross, double klein, const QString& text);
   void LIA_Schw();
   void Abstand();
   void Feigenbaum();

@@ -189,9 +189,50 @@ TEST_P(DrallradPanel, LargeOnlyAboveTwelveThousandTwips) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Breiten, DrallradPanel,
-                         ::testing::Values(Panelgroesse{12000, false, 8, 10}, Panelgroesse{12001, true, 14, 12},
-                                           Panelgroesse{28800, true, 14, 12}),
+                         ::testing::Values(Panelgroesse{12000, false, 8, 10}, Panelgroesse{28800, true, 14, 12}),
                          NamePanelgroesse);
+
+// Every panel text stays inside the panel; where the large size would run out
+// of it (just above the threshold, 1024 x 768), a smaller size, never below
+// the small screen's.
+class DrallradPanelPasst : public Drallrad, public ::testing::WithParamInterface<Bildschirm> {
+  void SetUp() override { Laden(GetParam().sw, GetParam().sh); }
+
+ protected:
+  void PruefePanel(const char* was, double klein, double gross) {
+    ASSERT_TRUE(f->Label5->isVisible()) << was;
+    const QSize noetig = f->Label5->sizeHint();
+    EXPECT_LE(noetig.width(), f->Label5->width()) << was << " runs out on the right";
+    EXPECT_LE(noetig.height(), f->Label5->height()) << was << " runs out at the bottom";
+    EXPECT_GE(f->Label5->font().pointSizeF(), klein) << was;
+    EXPECT_LE(f->Label5->font().pointSizeF(), gross) << was;
+  }
+};
+
+TEST_P(DrallradPanelPasst, TextsStayInsideThePanel) {
+  EXPECT_TRUE(f->GrossBild);
+  f->cmdEmpfehlung_Click();
+  PruefePanel("the table", 8, 14);
+  f->cmdEmpfehlung_Click();
+  f->cmdHilfe_Click();
+  PruefePanel("the help", 10, 12);
+  f->cmdHilfe_Click();
+  f->cmdVergleich_Click();
+  PruefePanel("the comparison's instructions", 10, 12);
+}
+
+INSTANTIATE_TEST_SUITE_P(Bildschirme, DrallradPanelPasst,
+                         ::testing::Values(Bildschirm{15360, 11520}, Bildschirm{19200, 15360},
+                                           Bildschirm{28800, 16200}),
+                         NameBildschirm);
+
+TEST_F(Drallrad, OneTwipAboveTwelveThousandIsLarge) {
+  Schliessen();
+  Laden(12001, 9000);
+  EXPECT_TRUE(f->GrossBild);
+  f->cmdEmpfehlung_Click();
+  EXPECT_GT(f->Label5->font().pointSizeF(), 8) << "the table is larger than on a small screen";
+}
 
 TEST_F(Drallrad, PanelTextsHaveTheirLineCounts) {
   EXPECT_EQ(Drallradtexte::Zeilen(Drallradtexte::Empfehlung).count(QStringLiteral("\r\n")), 15);
