@@ -353,7 +353,7 @@ void Zeichenflaeche::paintEvent(QPaintEvent* e) {
                                        QSizeF(e->rect().size()) * devicePixelRatioF()));
   if (rahmen_) {
     // A sunken single border over the drawing's outermost pixels; not part of the drawing.
-    const QRect r = rect().adjusted(0, 0, -1, -1);
+    const QRect r = rect();
     p.setPen(QColor(0x80, 0x80, 0x80));
     p.drawLine(r.topLeft(), r.topRight());
     p.drawLine(r.topLeft(), r.bottomLeft());
