@@ -97,8 +97,9 @@ void Maus(QWidget* w, QEvent::Type typ, QPoint p, Qt::MouseButton knopf, Qt::Mou
 // The random user of one form.
 class Bediener : public QObject {
  public:
-  Bediener(unsigned saat, Ende ende) : zufall_(saat), ende_(ende) {
-    bisEnde_ = 20 + int(zufall_() % 90);
+  // dauer stretches the time before the end for forms that take long to get going.
+  Bediener(unsigned saat, Ende ende, int dauer) : zufall_(saat), ende_(ende) {
+    bisEnde_ = dauer * (20 + int(zufall_() % 90));
     connect(&takt_, &QTimer::timeout, this, &Bediener::Takt);
   }
 
@@ -126,10 +127,14 @@ class Bediener : public QObject {
     return s;
   }
 
-  // Checks what the surfaces hold now (also after the end).
+  // Checks what the surfaces drew since the last check, and their state.
   void Pruefen() {
     for (const QPointer<Zeichenflaeche>& z : flaechen_) {
       if (!z) continue;
+      // A loop that goes on after the end draws.
+      if (endeGeschehen_ && !z->Aufzeichnung().empty())
+        Befund("drawing after the end: " + std::to_string(z->Aufzeichnung().size()) + " operations, first of kind " +
+               std::to_string(int(z->Aufzeichnung().front().art)));
       for (const Zeichenoperation& op : z->Aufzeichnung()) {
         for (double v : {op.x1, op.y1, op.x2, op.y2, op.radius, op.start, op.ende})
           if (!std::isfinite(v)) Befund("non-finite coordinate in a drawing operation");
@@ -173,6 +178,7 @@ class Bediener : public QObject {
 
   void Beenden() {
     if (endeGeschehen_ || !form_) return;
+    Pruefen();
     endeGeschehen_ = true;
     seitEnde_.start();
     switch (ende_) {
@@ -414,25 +420,27 @@ class Bediener : public QObject {
 struct Formfall {
   const char* name;
   Schaltflaeche* frmMenue::*knopf;
+  int dauer;                         // stretch of the time before the end
   std::function<Form*()> instanz;    // the instance the next opening shows
   std::function<void()> aufrufen;    // the modal call, as the menu makes it
 };
 
 template <class F, class... A>
-Formfall Fall(const char* name, Schaltflaeche* frmMenue::*knopf, A... a) {
-  return {name, knopf, [=] { return static_cast<Form*>(FormInstanz<F>(A(a)...)); },
+Formfall Fall(const char* name, Schaltflaeche* frmMenue::*knopf, int dauer, A... a) {
+  return {name, knopf, dauer, [=] { return static_cast<Form*>(FormInstanz<F>(A(a)...)); },
           [=] { MenueAufruf<F>(A(a)...); }};
 }
 
 const Formfall Formen[] = {
-    Fall<frmNL_Schwing>("frmNL_Schwing", &frmMenue::cmdZuradazerur),
-    Fall<frmDuffing>("frmDuffing", &frmMenue::cmdDuffing),
-    Fall<frmPeriode>("frmPeriode", &frmMenue::cmdPeriode),
-    Fall<frmStabpendel>("frmStabpendel", &frmMenue::cmdStabpendel),
-    Fall<frmPoincare>("frmPoincare", &frmMenue::cmdPoincare),
-    Fall<frmDrallrad>("frmDrallrad", &frmMenue::cmdDrallrad, true),
-    Fall<DrehPBild>("DrehPBild", &frmMenue::cmdPohlBild),
-    Fall<Quadrat>("Quadrat", &frmMenue::cmdQuadrAbb),
+    Fall<frmNL_Schwing>("frmNL_Schwing", &frmMenue::cmdZuradazerur, 1),
+    Fall<frmDuffing>("frmDuffing", &frmMenue::cmdDuffing, 1),
+    Fall<frmPeriode>("frmPeriode", &frmMenue::cmdPeriode, 1),
+    // The rod swings only after 0.8 s of waits.
+    Fall<frmStabpendel>("frmStabpendel", &frmMenue::cmdStabpendel, 2),
+    Fall<frmPoincare>("frmPoincare", &frmMenue::cmdPoincare, 1),
+    Fall<frmDrallrad>("frmDrallrad", &frmMenue::cmdDrallrad, 1, true),
+    Fall<DrehPBild>("DrehPBild", &frmMenue::cmdPohlBild, 1),
+    Fall<Quadrat>("Quadrat", &frmMenue::cmdQuadrAbb, 1),
 };
 
 // One run: the seed of the random user, the screen, the number format, the end.
@@ -503,7 +511,7 @@ class Robustheit : public ::testing::TestWithParam<Parameter> {
     const Ende anderes = lauf().ende == Ende::Zurueck ? Ende::Fenster : Ende::Zurueck;
     for (const Ende ende : {lauf().ende, anderes}) {
       SCOPED_TRACE(EndeName(ende));
-      Bediener b(Saat() * 31 + unsigned(ende), ende);
+      Bediener b(Saat() * 31 + unsigned(ende), ende, form().dauer);
       QPointer<Form> f = form().instanz();
       ASSERT_TRUE(f && !f->Entladen()) << "a fresh instance";
       b.Bedienen(f);
@@ -523,7 +531,7 @@ class Robustheit : public ::testing::TestWithParam<Parameter> {
   // ends while the random user works in it.
   void AlsKind() {
     Wachhund w(Fallname());
-    Bediener b(Saat(), Ende::Programmende);
+    Bediener b(Saat(), Ende::Programmende, form().dauer);
     auto* menue = new frmMenue;
     menue->AlsStartform();
     menue->Show();
