@@ -836,19 +836,19 @@ namespace {
 // A private virtual X display for a program under test; gone with the object.
 struct VirtuellerBildschirm {
   VirtuellerBildschirm() {
-    // Tests run in parallel processes: each starts its search at its own number.
-    const int anfang = 150 + int(QCoreApplication::applicationPid() % 400);
-    for (int n = anfang; n < anfang + 50; ++n)
-      if (!QFileInfo::exists(QStringLiteral("/tmp/.X%1-lock").arg(n))) {
-        name = QStringLiteral(":%1").arg(n);
-        break;
-      }
-    server.start(QStringLiteral("Xvfb"), {name, QStringLiteral("-screen"), QStringLiteral("0"),
-                                          QStringLiteral("1024x768x24"), QStringLiteral("-nolisten"),
+    // The server picks a free display itself and writes its number to its
+    // standard output, so that parallel tests never race for one.
+    server.start(QStringLiteral("Xvfb"), {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
+                                          QStringLiteral("0"), QStringLiteral("1024x768x24"), QStringLiteral("-nolisten"),
                                           QStringLiteral("tcp")});
-    server.waitForStarted(5000);
-    const QString sockel = QStringLiteral("/tmp/.X11-unix/X") + name.mid(1);
-    for (int i = 0; i < 100 && !QFileInfo::exists(sockel); ++i) QThread::msleep(50);
+    if (!server.waitForStarted(10000)) return;
+    QByteArray nummer;
+    for (int i = 0; i < 300 && !nummer.contains('\n'); ++i) {
+      server.waitForReadyRead(100);
+      nummer += server.readAllStandardOutput();
+    }
+    if (nummer.trimmed().isEmpty()) return;
+    name = QStringLiteral(":") + QString::fromLatin1(nummer.trimmed());
   }
   ~VirtuellerBildschirm() {
     server.kill();
@@ -897,7 +897,7 @@ TEST_P(DrallradProgramm, StartsWithTheTorsionPendulumFormAndEndsWithZurueck) {
   ASSERT_TRUE(p.waitForStarted(10000));
   // The start form is the torsion pendulum form.
   QString fenster;
-  for (int i = 0; i < 100 && fenster.isEmpty(); ++i) {
+  for (int i = 0; i < 300 && fenster.isEmpty(); ++i) {
     x.xdotool({QStringLiteral("search"), QStringLiteral("--name"),
                QStringLiteral("Simulation des Pohlschen Drehpendels mit Unwucht")},
               &fenster);
