@@ -851,8 +851,12 @@ struct VirtuellerBildschirm {
     name = QStringLiteral(":") + QString::fromLatin1(nummer.trimmed());
   }
   ~VirtuellerBildschirm() {
-    server.kill();
-    server.waitForFinished(5000);
+    // Ended politely, the server removes its lock file.
+    server.terminate();
+    if (!server.waitForFinished(5000)) {
+      server.kill();
+      server.waitForFinished(5000);
+    }
   }
   // Runs xdotool with the given arguments; true on success.
   bool xdotool(const QStringList& args, QString* ausgabe = nullptr) const {
