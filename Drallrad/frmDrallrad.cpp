@@ -257,6 +257,7 @@ void frmDrallrad::Ausfuehren(Auftrag a) {
       case Auftrag::Start: Starten(); break;
       case Auftrag::Weiter: Fortsetzen(); break;
       case Auftrag::Feigenbaum: Feigenbaum(); break;
+      case Auftrag::Vergleich: Vergleichen(); break;
       case Auftrag::Keiner: break;
     }
     a = Wartend;
@@ -482,6 +483,11 @@ void frmDrallrad::Picture3_Click() {
 
 void frmDrallrad::cmdVergleich_Click() {
   if (FeigenbaumAktiv) return;  // the sweep owns the state while it runs
+  // A main run shares the pendulum's state: it is halted first.
+  Ausfuehren(Auftrag::Vergleich);
+}
+
+void frmDrallrad::Vergleichen() {
   PanelUmschalten();
   if (!Geladen()) return;
   Lauf = Lauf == 0 ? 1 : 0;

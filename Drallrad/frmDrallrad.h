@@ -102,7 +102,7 @@ class frmDrallrad : public Form {
  private:
   // A run asked for while another one lets events run: the running one ends
   // at its next step and the new one starts after it, so runs never nest.
-  enum class Auftrag { Keiner, Start, Weiter, Feigenbaum };
+  enum class Auftrag { Keiner, Start, Weiter, Feigenbaum, Vergleich };
   void Ausfuehren(Auftrag a);
   // After events ran: may the current run go on?
   bool DarfWeiter() const { return Geladen() && Wartend == Auftrag::Keiner; }
@@ -110,6 +110,7 @@ class frmDrallrad : public Form {
   void InitParameter();
   void Anfangswerte();
   void Starten();
+  void Vergleichen();
   void Fortsetzen();
   void Schwingung();
   bool PhasenRaum();

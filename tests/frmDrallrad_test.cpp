@@ -686,6 +686,21 @@ TEST_F(Drallrad, VergleichDoesNothingWhileTheSweepRuns) {
   EXPECT_TRUE(Texte(f->Picture1).size() == 14u) << "no comparison text on the diagram";
 }
 
+TEST_F(Drallrad, VergleichDuringARunHaltsTheRunFirst) {
+  // The comparison resets the pendulum's state; the run must not go on from it.
+  int verschoben = -1;
+  Waehrenddessen waehrend([this] { return f->Schritte >= 300; },
+       [&] {
+         const int vorher = f->Schritte;
+         f->cmdVergleich_Click();  // queued: the run leaves at its next test
+         verschoben = f->Schritte - vorher;
+       });
+  f->cmdSchwingung_Click();
+  EXPECT_EQ(verschoben, 0) << "nothing ran nested in the run";
+  EXPECT_LT(f->Schritte, 4001) << "the run was halted";
+  EXPECT_EQ(f->Lauf, 0) << "the first comparison run was recorded";
+}
+
 TEST_F(Drallrad, StartDuringARunBeginsANewRunWithoutNesting) {
   int tiefe = 0, starts = 0;
   Waehrenddessen waehrend([this] { return f->Schritte >= 300; },
