@@ -432,11 +432,9 @@ void frmDrallrad::Picture2_Click() {
 // ---- apparatus ---------------------------------------------------------
 
 void frmDrallrad::Apparateskala() {
-  // Two open arcs with the gap at the bottom; an arc takes no fill.
-  Picture3->setFillStyle(Zeichenflaeche::Transparent);
+  // Two open arcs with the gap at the bottom.
   Picture3->Circle(0, 0, 3.8, Palettenfarbe(0), 5.225, 4.22);
   Picture3->Circle(0, 0, 3.2, Palettenfarbe(0), 5.225, 4.22);
-  Picture3->setFillStyle(Zeichenflaeche::Voll);
   // Ticks every 30 degrees from the top, positive clockwise.
   for (int a = -150; a <= 150; a += 30) {
     const double b = a * 0.01753;

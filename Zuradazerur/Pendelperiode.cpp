@@ -2,12 +2,10 @@
 
 #include <cmath>
 
+#include "Zahlanzeige.h"
+
 namespace Pendelperiode {
 
-float AufTausendstel(float T)
-{
-    return static_cast<float>(std::floor(static_cast<double>(T) * 1000.0) / 1000.0);
-}
 
 float BerPeriode(float phi0, int Laenge)
 {
@@ -27,7 +25,8 @@ float BerPeriode(float phi0, int Laenge)
         sum = static_cast<float>(sum + static_cast<double>(b) * L / m);
         vAlt = v;
     }
-    return AufTausendstel(static_cast<float>(static_cast<double>(sum) * 4.0));
+    const float T = static_cast<float>(static_cast<double>(sum) * 4.0);
+    return float(Zahlanzeige::Abgeschnitten(double(T), 3));  // cut with the product in double
 }
 
 float Kleinwinkelperiode(int Laenge)

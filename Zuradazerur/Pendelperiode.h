@@ -16,7 +16,4 @@ float BerPeriode(float phi0, int Laenge);
 // Small-angle period 6.2832 * sqrt(Laenge / 100 / 9.81) in s.
 float Kleinwinkelperiode(int Laenge);
 
-// floor(T * 1000) / 1000, the product formed in double.
-float AufTausendstel(float T);
-
 }  // namespace Pendelperiode

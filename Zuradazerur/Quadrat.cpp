@@ -333,7 +333,7 @@ void Quadrat::IterationAbbrechen() {
 
 void Quadrat::TabelleDrucken() {
   Grafik->Cls();
-  for (const QString& zeile : Tabelle.split(QStringLiteral("\r\n"))) Grafik->Print(zeile);
+  Grafik->Print(Tabelle);
 }
 
 // Cobweb view ---------------------------------------------------------------------

@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "Zahlanzeige.h"
+
 namespace Schwingung {
 
 float Pixelschritt(long long W)
@@ -9,10 +11,6 @@ float Pixelschritt(long long W)
     return static_cast<float>(static_cast<double>(W) / 5000.0);
 }
 
-float AufHundertstel(float T)
-{
-    return static_cast<float>(std::floor(static_cast<double>(T) * 100.0) / 100.0);
-}
 
 void Euler_Schritt(float& x, float& v, float& a, float& t, float k, float p, float D)
 {
@@ -49,7 +47,7 @@ bool Lauf::Periode_eintragen()
 {
     const bool neu = Nulldurchgang > 0;
     if (neu)
-        Perioden.push_back(AufHundertstel(t - tAlt));
+        Perioden.push_back(float(Zahlanzeige::Abgeschnitten(double(t - tAlt), 2)));
     tAlt = t;
     if (Nulldurchgang < INT16_MAX)
         ++Nulldurchgang;

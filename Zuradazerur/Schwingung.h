@@ -15,9 +15,6 @@ namespace Schwingung {
 // The plot position advances by the Single W/5000 per step.
 float Pixelschritt(long long W);
 
-// floor(T * 100) / 100: a period cut to hundredths of a second.
-float AufHundertstel(float T);
-
 // m x'' = -k x - p x^3 - D x' with m = 1, one semi-implicit Euler step of
 // 0.01 s: the new velocity moves the displacement.
 void Euler_Schritt(float& x, float& v, float& a, float& t, float k, float p, float D);

@@ -44,8 +44,6 @@ long Durchlauf(Pendel& p, int i)
     return n;
 }
 
-float AufHundertstel(float t) { return std::floor(t * 100) / 100; }
-
 Punkt Phasenpunkt(float W1, float H1, float phi, float omega)
 {
     double px = Ganz(Massstab * W1 * phi);

@@ -37,8 +37,6 @@ struct Pendel {
 // (p.t then holds the run's duration.)
 long Durchlauf(Pendel& p, int i);
 
-// The duration cut to hundredths: Int(t * 100) / 100.
-float AufHundertstel(float t);
 
 struct Punkt {
     double x, y;

@@ -60,7 +60,7 @@ void frmPeriode::HScroll1_Change() {
   Laenge = std::int16_t(HScroll1->Value());
   const float T0 = Pendelperiode::Kleinwinkelperiode(Laenge);
   lblPeriode->setCaption(QStringLiteral("genäherte Periode = ") +
-                         Zahlanzeige::Text(Pendelperiode::AufTausendstel(T0)) + QStringLiteral(" s"));
+                         Zahlanzeige::Text(float(Zahlanzeige::Abgeschnitten(double(T0), 3))) + QStringLiteral(" s"));
   TabelleBerechnen();
 }
 
@@ -72,7 +72,7 @@ void frmPeriode::TabelleBerechnen() {
   for (float phi0 = 90; phi0 >= 5; phi0 -= 5) {
     const int j = int(phi0 / 5);
     // cut a second time: a Single just below three decimals loses 0.001
-    Periodenwerte[j] = Pendelperiode::AufTausendstel(BerPeriode(phi0));
+    Periodenwerte[j] = float(Zahlanzeige::Abgeschnitten(double(BerPeriode(phi0)), 3));
     Tabellentext += QStringLiteral("\r\n  ") + (phi0 == 5 ? QStringLiteral(" ") : QString()) +
                     Zahlanzeige::Text(phi0) + QStringLiteral("°         ") +
                     Zahl::Muster(Periodenwerte[j], 3) + QStringLiteral(" s         ") +

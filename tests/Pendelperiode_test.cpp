@@ -1,4 +1,5 @@
 // Pendulum period against the initial angle, checked against the exact period.
+#include "Zahlanzeige.h"
 #include "Pendelperiode.h"
 #include "Pendelreferenz.h"
 
@@ -40,7 +41,7 @@ INSTANTIATE_TEST_SUITE_P(KurzMittelLang, Pendellaenge, ::testing::Values(10, 11,
 
 // The cut to 1/1000 forms its product in double: a Single just below a value of
 // three decimals loses one thousandth (float product would round it up again).
-TEST(Pendelperiode, AufTausendstelSchneidetImDoppelten)
+TEST(Pendelperiode, TausendstelSchnittImDoppelten)
 {
     const struct {
         float ein;
@@ -53,7 +54,7 @@ TEST(Pendelperiode, AufTausendstelSchneidetImDoppelten)
         {5.29499f, 5.294f},
     };
     for (const auto& f : Faelle)
-        EXPECT_EQ(Pendelperiode::AufTausendstel(f.ein), f.aus) << f.ein;
+        EXPECT_EQ(float(Zahlanzeige::Abgeschnitten(double(f.ein), 3)), f.aus) << f.ein;
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 // The rod pendulum's eight runs against the exact pendulum.
+#include "Zahlanzeige.h"
 #include "Stabpendel.h"
 
 #include <gtest/gtest.h>
@@ -131,7 +132,7 @@ TEST(Stabpendel, PeriodenWieDasElliptischeIntegral)
         const double Summenfehler = r.Schritte * 1e-6;
         EXPECT_NEAR(r.Dauer, r.Schritte * h, Summenfehler);
 
-        const double gelistet = Stabpendel::AufHundertstel(r.Dauer);
+        const double gelistet = Zahlanzeige::Abgeschnitten(r.Dauer, 2);
         EXPECT_NEAR(gelistet, l.Gelistet, 1e-5);
         EXPECT_GT(gelistet - T, h - 0.01 - Summenfehler - Integration);
         EXPECT_LT(gelistet - T, 2 * h + Integration);
