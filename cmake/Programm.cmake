@@ -1,14 +1,24 @@
-# programm(NAME [FORMEN lib...]): forms of folder NAME into NAME_Formen,
-# main.cpp into the executable NAME. FORMEN names further form libraries
-# the program builds in (a form shared by two programs lives once).
+# programm(NAME [FORMEN lib...]): the widget-free model files in NAME/Modell/
+# into NAME_Modell (Qt Core and the layer's core only), the forms of folder
+# NAME into NAME_Formen, main.cpp into the executable NAME. FORMEN names
+# further form libraries the program builds in (a form shared by two
+# programs lives once).
 function(programm NAME)
   cmake_parse_arguments(P "" "" "FORMEN" ${ARGN})
+  set(modell "")
+  file(GLOB modellquellen CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/Modell/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/Modell/*.h)
+  if(modellquellen)
+    add_library(${NAME}_Modell STATIC ${modellquellen})
+    target_include_directories(${NAME}_Modell PUBLIC ${CMAKE_CURRENT_SOURCE_DIR}/Modell)
+    target_link_libraries(${NAME}_Modell PUBLIC Laufzeit_Kern)
+    set(modell ${NAME}_Modell)
+  endif()
   file(GLOB quellen CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
   list(FILTER quellen EXCLUDE REGEX "/main\\.cpp$")
   file(GLOB ressourcen CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.qrc)
   add_library(${NAME}_Formen STATIC ${quellen} ${ressourcen})
   target_include_directories(${NAME}_Formen PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
-  target_link_libraries(${NAME}_Formen PUBLIC Laufzeit ${P_FORMEN})
+  target_link_libraries(${NAME}_Formen PUBLIC Laufzeit ${modell} ${P_FORMEN})
   if(NOT EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/main.cpp)
     return()
   endif()

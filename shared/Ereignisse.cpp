@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <cstdio>
 #include <cstdlib>
+#include <utility>
 
 namespace {
 bool beendet = false;
@@ -38,6 +39,22 @@ void Programmende() {
 bool ProgrammEndet() { return beendet; }
 
 namespace Ereignisse {
+namespace {
+std::function<void()>& Ersatzpumpe() {
+  static std::function<void()> p;
+  return p;
+}
+}  // namespace
+
+void Pumpe() {
+  if (Ersatzpumpe())
+    Ersatzpumpe()();
+  else
+    DoEvents();
+}
+
+void SetzePumpe(std::function<void()> pumpe) { Ersatzpumpe() = std::move(pumpe); }
+
 void ZuruecksetzenFuerTest() {
   beendet = false;
   pumpenNachEnde = 0;

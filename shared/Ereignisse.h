@@ -16,7 +16,13 @@ void Programmende();
 // True once Programmende has been called.
 bool ProgrammEndet();
 
+#include <functional>
+
 namespace Ereignisse {
+// The one pump that loops and waits call: DoEvents, or the test's stand-in.
+void Pumpe();
+// Test seam: the pump's stand-in (an empty function restores DoEvents).
+void SetzePumpe(std::function<void()> pumpe);
 // Test seam: forget a Programmende (tests call it in-process).
 void ZuruecksetzenFuerTest();
 }

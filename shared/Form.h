@@ -9,6 +9,8 @@
 #include <type_traits>
 #include <utility>
 
+#include "Laufsteuerung.h"
+
 class Form : public QWidget {
   Q_OBJECT
  public:
@@ -38,6 +40,15 @@ class Form : public QWidget {
 
   // Screen size in twips as read by the last Bildschirmlayout.
   std::int64_t SW = 0, SH = 0;
+
+  // The form's run: started by its buttons, tested after every pump.
+  Laufsteuerung Laeufe{*this};
+
+  // The delay procedure and its variants (Warten.h), ended with the form.
+  void warten(std::int64_t n) const;
+  void wartenEinmalPumpen(std::int64_t n) const;
+  void wartenAbEins(std::int64_t n) const;
+  void wartenBis(const bool& flag) const;
 
   // Window caption.
   void setCaption(const QString& text) { setWindowTitle(text); }

@@ -9,17 +9,7 @@
 
 namespace Warten {
 namespace {
-std::function<void()>& Ersatzpumpe() {
-  static std::function<void()> p;
-  return p;
-}
-
-void Pumpe() {
-  if (Ersatzpumpe())
-    Ersatzpumpe()();
-  else
-    DoEvents();
-}
+void Pumpe() { Ereignisse::Pumpe(); }
 
 Zeitpunkt Jetzt() { return std::chrono::steady_clock::now(); }
 }  // namespace
@@ -31,14 +21,14 @@ void Bis(Zeitpunkt ende) {
 
 void Durchgang(Dauer d) { Bis(Jetzt() + d); }
 
-void SetzePumpe(std::function<void()> pumpe) { Ersatzpumpe() = std::move(pumpe); }
+void SetzePumpe(std::function<void()> pumpe) { Ereignisse::SetzePumpe(std::move(pumpe)); }
 }  // namespace Warten
 
 void warten(const Form& form, std::int64_t n) {
   auto frist = Warten::Jetzt();
   for (std::int64_t i = 0; i <= n; ++i) {
     Warten::Pumpe();
-    if (!form.Geladen()) return;
+    if (!form.Laeufe.FormBleibt()) return;
     frist += Warten::ProDurchgang;
     Warten::Bis(frist);
   }
@@ -47,7 +37,7 @@ void warten(const Form& form, std::int64_t n) {
 void wartenEinmalPumpen(const Form& form, std::int64_t n) {
   auto frist = Warten::Jetzt();
   Warten::Pumpe();
-  if (!form.Geladen()) return;
+  if (!form.Laeufe.FormBleibt()) return;
   for (std::int64_t i = 0; i <= n; ++i) {
     frist += Warten::ProDurchgangRechnend;
     Warten::Bis(frist);
@@ -58,7 +48,7 @@ void wartenAbEins(const Form& form, std::int64_t n) {
   auto frist = Warten::Jetzt();
   for (std::int64_t i = 1; i <= n; ++i) {
     Warten::Pumpe();
-    if (!form.Geladen()) return;
+    if (!form.Laeufe.FormBleibt()) return;
     frist += Warten::ProDurchgangKurz;
     Warten::Bis(frist);
   }
@@ -71,3 +61,8 @@ void wartenBis(const Form& form, const bool& flag) {
 std::int64_t Verzoegerung(double v, double c, double abzug) { return Zahl::Ganzzahl(v + std::exp(v / c) - abzug); }
 
 std::int64_t VerzoegerungKubisch(std::int64_t v) { return v * v * v; }
+
+void Form::warten(std::int64_t n) const { ::warten(*this, n); }
+void Form::wartenEinmalPumpen(std::int64_t n) const { ::wartenEinmalPumpen(*this, n); }
+void Form::wartenAbEins(std::int64_t n) const { ::wartenAbEins(*this, n); }
+void Form::wartenBis(const bool& flag) const { ::wartenBis(*this, flag); }

@@ -40,7 +40,7 @@ class Schleifenform : public Form {
       ++Schritt;
       Schritte.push_back(Schritt);
       if (nachSchritt) nachSchritt(*this);
-      if (Wartezeit > 0) warten(*this, Wartezeit);
+      if (Wartezeit > 0) warten(Wartezeit);
       if (Schritt == letzterSchritt) lauf.Stopp();
       if (!lauf.Weiter(*this)) break;
     }

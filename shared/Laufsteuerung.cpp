@@ -1,0 +1,53 @@
+#include "Laufsteuerung.h"
+
+#include <utility>
+
+#include "Ereignisse.h"
+#include "Form.h"
+
+void Laufsteuerung::Starte(Regel regel, std::function<void()> lauf, Verbergen verbergen) {
+  if (aktiv_) {
+    switch (regel) {
+      case Umschalten:
+        Stopp();
+        break;
+      case Ignorieren:
+        break;
+      case Neustart:
+        gestoppt_ = true;
+        neustart_ = std::move(lauf);
+        neustartVerbergen_ = verbergen;
+        break;
+    }
+    return;
+  }
+  while (lauf && form_.Geladen()) {
+    aktiv_ = true;
+    gestoppt_ = false;
+    verbergen_ = verbergen;
+    lauf();
+    aktiv_ = false;
+    gestoppt_ = false;
+    lauf = std::exchange(neustart_, nullptr);
+    verbergen = neustartVerbergen_;
+  }
+  neustart_ = nullptr;
+}
+
+void Laufsteuerung::Stopp() {
+  if (!aktiv_) return;
+  gestoppt_ = true;
+  neustart_ = nullptr;
+}
+
+bool Laufsteuerung::Weiter() {
+  Ereignisse::Pumpe();
+  return DarfWeiter();
+}
+
+bool Laufsteuerung::DarfWeiter() const { return FormBleibt() && !(aktiv_ && gestoppt_); }
+
+bool Laufsteuerung::FormBleibt() const {
+  if (!form_.Geladen()) return false;
+  return !aktiv_ || verbergen_ == LaeuftVerborgenWeiter || form_.isVisible();
+}

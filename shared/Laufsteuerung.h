@@ -1,0 +1,54 @@
+#pragma once
+// The run of a form: the loop that a button's click handler runs while
+// events go on. One per form; a run of the same form never nests in another.
+//
+//   void frmX::cmdStart_Click() {
+//     Laeufe.Starte(Laufsteuerung::Umschalten, [this] {
+//       while (...) { Schritt(); if (!Laeufe.Weiter()) return; }
+//     });
+//   }
+#include <functional>
+
+class Form;
+
+class Laufsteuerung {
+ public:
+  // What a press does while a run of the form is active.
+  enum Regel {
+    Umschalten,  // start/stop button: the second press stops the run
+    Ignorieren,  // the second press does nothing
+    Neustart,    // the run ends at its next test, then this press's run starts afresh
+  };
+  // Whether hiding the form ends the run (unloading and the program end always do).
+  enum Verbergen { LaeuftVerborgenWeiter, EndetBeimVerbergen };
+
+  explicit Laufsteuerung(const Form& form) : form_(form) {}
+  Laufsteuerung(const Laufsteuerung&) = delete;
+  Laufsteuerung& operator=(const Laufsteuerung&) = delete;
+
+  // Runs 'lauf' now when no run is active and returns when it (and any
+  // restart asked for meanwhile) has ended; otherwise acts by 'regel'.
+  void Starte(Regel regel, std::function<void()> lauf, Verbergen verbergen = LaeuftVerborgenWeiter);
+
+  // A run is active (it may be stopped and not yet unwound).
+  bool Aktiv() const { return aktiv_; }
+  // The active run leaves at its next test; a pending restart is dropped.
+  void Stopp();
+
+  // The pump-and-test step: lets pending events run once (through the pump
+  // seam), then tells whether the loop may go on.
+  bool Weiter();
+  // The test alone: the form is loaded (and shown where the run ends on
+  // hiding) and the run has not been stopped.
+  bool DarfWeiter() const;
+  // The form's half of the test, for waits (a stop does not shorten a wait).
+  bool FormBleibt() const;
+
+ private:
+  const Form& form_;
+  bool aktiv_ = false;
+  bool gestoppt_ = false;
+  Verbergen verbergen_ = LaeuftVerborgenWeiter;
+  std::function<void()> neustart_;
+  Verbergen neustartVerbergen_ = LaeuftVerborgenWeiter;
+};
