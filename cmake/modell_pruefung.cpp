@@ -1,0 +1,2 @@
+// Links every object of a model library against Qt Core alone.
+int main() { return 0; }
