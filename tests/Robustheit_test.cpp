@@ -1,8 +1,5 @@
-// Robustness of every form of the menu: a seeded random user clicks, drags,
-// types and scrolls while the form's loops run, and at a random moment the
-// form goes by its back button, by closing its window or by the end of the
-// program (in a subprocess). Nothing may crash or hang, the modal call returns
-// soon after, the form is destroyed, and no drawing coordinate is non-finite.
+// Robustness of every form of every program; see hilfen/Robustheit.h for
+// what it checks and how a program adds its forms.
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
@@ -22,7 +19,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <deque>
-#include <functional>
 #include <mutex>
 #include <random>
 #include <string>
@@ -31,26 +27,18 @@
 
 #include "Bezeichnung.h"
 #include "Bildlaufleiste.h"
-#include "DrehPBild.h"
 #include "Einheiten.h"
 #include "Ereignisse.h"
 #include "Form.h"
 #include "Kontrollkaestchen.h"
-#include "Quadrat.h"
 #include "Schaltflaeche.h"
 #include "Textfeld.h"
 #include "Zeichenflaeche.h"
-#include "frmDrallrad.h"
-#include "frmDuffing.h"
-#include "frmMenue.h"
-#include "frmNL_Schwing.h"
-#include "frmPeriode.h"
-#include "frmPoincare.h"
-#include "frmStabpendel.h"
+#include "hilfen/Robustheit.h"
 
 namespace {
 
-enum class Ende { Zurueck, Fenster, Programmende };
+using Bedienung::Ende;
 
 constexpr int TaktMs = 10;                 // one random action per tick
 constexpr qint64 RueckkehrGrenzeMs = 3000;  // from the end to the return of the modal call
@@ -98,7 +86,8 @@ void Maus(QWidget* w, QEvent::Type typ, QPoint p, Qt::MouseButton knopf, Qt::Mou
 class Bediener : public QObject {
  public:
   // dauer stretches the time before the end for forms that take long to get going.
-  Bediener(unsigned saat, Ende ende, int dauer) : zufall_(saat), ende_(ende) {
+  Bediener(unsigned saat, Ende ende, int dauer, QString zurueck)
+      : zufall_(saat), ende_(ende), zurueckText_(std::move(zurueck)) {
     bisEnde_ = dauer * (20 + int(zufall_() % 90));
     connect(&takt_, &QTimer::timeout, this, &Bediener::Takt);
   }
@@ -111,7 +100,7 @@ class Bediener : public QObject {
       flaechen_.emplace_back(z);
     }
     for (Schaltflaeche* b : f->findChildren<Schaltflaeche*>())
-      if (b->Caption().startsWith(QStringLiteral("&Zurück"))) zurueck_.push_back(b);
+      if (!zurueckText_.isEmpty() && b->Caption().startsWith(zurueckText_)) zurueck_.push_back(b);
     takt_.start(TaktMs);
   }
 
@@ -404,6 +393,7 @@ class Bediener : public QObject {
 
   std::mt19937 zufall_;
   Ende ende_;
+  QString zurueckText_;
   int bisEnde_ = 0;
   int gemacht_ = 0;
   bool endeGeschehen_ = false;
@@ -416,48 +406,6 @@ class Bediener : public QObject {
   std::vector<std::string> befunde_;
 };
 
-// A form of the menu: how the menu opens it.
-struct Formfall {
-  const char* name;
-  Schaltflaeche* frmMenue::*knopf;
-  int dauer;                         // stretch of the time before the end
-  std::function<Form*()> instanz;    // the instance the next opening shows
-  std::function<void()> aufrufen;    // the modal call, as the menu makes it
-};
-
-template <class F, class... A>
-Formfall Fall(const char* name, Schaltflaeche* frmMenue::*knopf, int dauer, A... a) {
-  return {name, knopf, dauer, [=] { return static_cast<Form*>(FormInstanz<F>(A(a)...)); },
-          [=] { MenueAufruf<F>(A(a)...); }};
-}
-
-const Formfall Formen[] = {
-    Fall<frmNL_Schwing>("frmNL_Schwing", &frmMenue::cmdZuradazerur, 1),
-    Fall<frmDuffing>("frmDuffing", &frmMenue::cmdDuffing, 1),
-    Fall<frmPeriode>("frmPeriode", &frmMenue::cmdPeriode, 1),
-    // The rod swings only after 0.8 s of waits.
-    Fall<frmStabpendel>("frmStabpendel", &frmMenue::cmdStabpendel, 2),
-    Fall<frmPoincare>("frmPoincare", &frmMenue::cmdPoincare, 1),
-    Fall<frmDrallrad>("frmDrallrad", &frmMenue::cmdDrallrad, 1, true),
-    Fall<DrehPBild>("DrehPBild", &frmMenue::cmdPohlBild, 1),
-    Fall<Quadrat>("Quadrat", &frmMenue::cmdQuadrAbb, 1),
-};
-
-// One run: the seed of the random user, the screen, the number format, the end.
-struct Lauf {
-  unsigned saat;
-  std::int64_t sw, sh;
-  bool deutsch;
-  Ende ende;
-};
-
-const Lauf Laeufe[] = {
-    {1, 15360, 11520, true, Ende::Zurueck},
-    {2, 28800, 16200, true, Ende::Fenster},
-    {3, 9600, 7200, false, Ende::Zurueck},
-    {4, 15360, 11520, true, Ende::Programmende},
-};
-
 const char* EndeName(Ende e) {
   switch (e) {
     case Ende::Zurueck: return "Zurueck";
@@ -467,110 +415,116 @@ const char* EndeName(Ende e) {
   return "";
 }
 
-using Parameter = std::tuple<int, int>;  // form, run
-
-std::string FallName(const ::testing::TestParamInfo<Parameter>& i) {
-  const Lauf& l = Laeufe[std::get<1>(i.param)];
-  return std::string(Formen[std::get<0>(i.param)].name) + "_Saat" + std::to_string(l.saat) + "_" +
-         EndeName(l.ende);
-}
-
 constexpr char KindVariable[] = "ROBUSTHEIT_KIND";
 
 }  // namespace
 
-class Robustheit : public ::testing::TestWithParam<Parameter> {
- protected:
-  void SetUp() override {
-    Einheiten::SetzeBildschirm(lauf().sw, lauf().sh, 15);
-    QLocale::setDefault(lauf().deutsch ? QLocale(QLocale::German, QLocale::Germany)
-                                       : QLocale(QLocale::English, QLocale::UnitedStates));
-  }
-  void TearDown() override {
-    Einheiten::SetzeBildschirm(0, 0);
-    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
-  }
-  const Formfall& form() const { return Formen[std::get<0>(GetParam())]; }
-  const Lauf& lauf() const { return Laeufe[std::get<1>(GetParam())]; }
-  std::string Fallname() const {
-    const ::testing::TestInfo* i = ::testing::UnitTest::GetInstance()->current_test_info();
-    return std::string(i->test_suite_name()) + "." + i->name();
-  }
+namespace Bedienung {
 
-  // The seed of a run; ROBUSTHEIT_SAAT=n explores another one.
-  unsigned Saat() const {
-    return qEnvironmentVariableIsSet("ROBUSTHEIT_SAAT") ? unsigned(qEnvironmentVariableIntValue("ROBUSTHEIT_SAAT"))
-                                                        : lauf().saat;
-  }
+const std::vector<Lauf>& Laeufe() {
+  static const std::vector<Lauf> laeufe = {
+      {1, 15360, 11520, true, Ende::Zurueck},
+      {2, 28800, 16200, true, Ende::Fenster},
+      {3, 9600, 7200, false, Ende::Zurueck},
+      {4, 15360, 11520, true, Ende::Programmende},
+  };
+  return laeufe;
+}
 
-  // In-process: the modal call as the menu makes it, ended by the back
-  // button or by closing the window; then the form is opened afresh and
-  // ended the other way.
-  void ImProzess() {
-    Wachhund w(Fallname());
-    const Ende anderes = lauf().ende == Ende::Zurueck ? Ende::Fenster : Ende::Zurueck;
-    for (const Ende ende : {lauf().ende, anderes}) {
-      SCOPED_TRACE(EndeName(ende));
-      Bediener b(Saat() * 31 + unsigned(ende), ende, form().dauer);
-      QPointer<Form> f = form().instanz();
-      ASSERT_TRUE(f && !f->Entladen()) << "a fresh instance";
-      b.Bedienen(f);
-      EXPECT_EQ(b.AnzahlZurueck(), 1) << "one back button";
-      form().aufrufen();
-      const qint64 ms = b.MsSeitEnde();
-      EXPECT_TRUE(b.EndeGeschehen()) << "the modal call returned before the end\n" << b.Protokoll();
-      EXPECT_LT(ms, RueckkehrGrenzeMs) << "the modal call returned late\n" << b.Protokoll();
-      b.Pruefen();
-      for (const std::string& s : b.Befunde()) ADD_FAILURE() << s << "\n" << b.Protokoll();
-      QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-      EXPECT_TRUE(f.isNull()) << "the form was not destroyed";
-    }
-  }
+std::string FallName(const ::testing::TestParamInfo<Parameter>& i) {
+  const Lauf& l = std::get<1>(i.param);
+  return std::get<0>(i.param).name + "_Saat" + std::to_string(l.saat) + "_" + EndeName(l.ende);
+}
 
-  // In the subprocess: the menu as start form opens the form; the program
-  // ends while the random user works in it.
-  void AlsKind() {
-    Wachhund w(Fallname());
-    Bediener b(Saat(), Ende::Programmende, form().dauer);
-    auto* menue = new frmMenue;
-    menue->AlsStartform();
-    menue->Show();
+}  // namespace Bedienung
+
+void Robustheit::SetUp() {
+  Einheiten::SetzeBildschirm(lauf().sw, lauf().sh, 15);
+  QLocale::setDefault(lauf().deutsch ? QLocale(QLocale::German, QLocale::Germany)
+                                     : QLocale(QLocale::English, QLocale::UnitedStates));
+}
+
+void Robustheit::TearDown() {
+  Einheiten::SetzeBildschirm(0, 0);
+  QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+}
+
+std::string Robustheit::Fallname() const {
+  const ::testing::TestInfo* i = ::testing::UnitTest::GetInstance()->current_test_info();
+  return std::string(i->test_suite_name()) + "." + i->name();
+}
+
+// The seed of a run; ROBUSTHEIT_SAAT=n explores another one.
+unsigned Robustheit::Saat() const {
+  return qEnvironmentVariableIsSet("ROBUSTHEIT_SAAT") ? unsigned(qEnvironmentVariableIntValue("ROBUSTHEIT_SAAT"))
+                                                      : lauf().saat;
+}
+
+// In-process: the modal call as the program makes it, ended by the back
+// button or by closing the window; then the form is opened afresh and ended
+// the other way (by its window alone when it has no back button).
+void Robustheit::ImProzess() {
+  Wachhund w(Fallname());
+  const bool mitZurueck = !form().zurueck.isEmpty();
+  std::vector<Ende> enden = {lauf().ende, lauf().ende == Ende::Zurueck ? Ende::Fenster : Ende::Zurueck};
+  if (!mitZurueck) enden = {Ende::Fenster};
+  for (const Ende ende : enden) {
+    SCOPED_TRACE(EndeName(ende));
+    Bediener b(Saat() * 31 + unsigned(ende), ende, form().dauer, form().zurueck);
     QPointer<Form> f = form().instanz();
+    ASSERT_TRUE(f && !f->Entladen()) << "a fresh instance";
     b.Bedienen(f);
-    Schaltflaeche* knopf = menue->*form().knopf;
-    QTimer::singleShot(0, menue, [knopf] { QTest::mouseClick(knopf, Qt::LeftButton); });
-    const int status = QCoreApplication::exec();
+    EXPECT_EQ(b.AnzahlZurueck(), mitZurueck ? 1 : 0) << "one back button";
+    form().aufrufen();
     const qint64 ms = b.MsSeitEnde();
-    EXPECT_EQ(status, 0);
-    EXPECT_TRUE(b.EndeGeschehen()) << "the program ended before the end\n" << b.Protokoll();
-    EXPECT_LT(ms, RueckkehrGrenzeMs) << "the program ended late\n" << b.Protokoll();
+    EXPECT_TRUE(b.EndeGeschehen()) << "the modal call returned before the end\n" << b.Protokoll();
+    EXPECT_LT(ms, RueckkehrGrenzeMs) << "the modal call returned late\n" << b.Protokoll();
     b.Pruefen();
     for (const std::string& s : b.Befunde()) ADD_FAILURE() << s << "\n" << b.Protokoll();
-    EXPECT_TRUE(f) << "the form stays until the process ends";
-    delete menue;
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(f.isNull()) << "the form was not destroyed";
   }
+}
 
-  // The parent: runs this very case in a subprocess and checks its end.
-  void Unterprozess() {
-    QProcess p;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QString::fromLatin1(KindVariable), QStringLiteral("1"));
-    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-    p.setProcessEnvironment(env);
-    p.setProcessChannelMode(QProcess::MergedChannels);
-    p.start(QCoreApplication::applicationFilePath(),
-            {QStringLiteral("--gtest_filter=") + QString::fromStdString(Fallname())});
-    ASSERT_TRUE(p.waitForStarted(10000));
-    const bool fertig = p.waitForFinished((WachhundSekunden + 20) * 1000);
-    const std::string ausgabe = p.readAll().toStdString();
-    ASSERT_TRUE(fertig) << "the subprocess did not end\n" << ausgabe;
-    EXPECT_EQ(p.exitStatus(), QProcess::NormalExit) << ausgabe;
-    EXPECT_EQ(p.exitCode(), 0) << ausgabe;
-    EXPECT_EQ(ausgabe.find("runtime error"), std::string::npos) << ausgabe;
-    EXPECT_EQ(ausgabe.find("Sanitizer"), std::string::npos) << ausgabe;
-    EXPECT_NE(ausgabe.find("[  PASSED  ] 1 test"), std::string::npos) << ausgabe;
-  }
-};
+// In the subprocess: the program starts as its main starts it and opens the
+// form; the program ends while the random user works in it.
+void Robustheit::AlsKind() {
+  Wachhund w(Fallname());
+  Bediener b(Saat(), Ende::Programmende, form().dauer, form().zurueck);
+  Bedienung::Programmstart start = form().starten();
+  QPointer<Form> f = start.form;
+  b.Bedienen(f);
+  start.oeffnen();
+  const int status = QCoreApplication::exec();
+  const qint64 ms = b.MsSeitEnde();
+  EXPECT_EQ(status, 0);
+  EXPECT_TRUE(b.EndeGeschehen()) << "the program ended before the end\n" << b.Protokoll();
+  EXPECT_LT(ms, RueckkehrGrenzeMs) << "the program ended late\n" << b.Protokoll();
+  b.Pruefen();
+  for (const std::string& s : b.Befunde()) ADD_FAILURE() << s << "\n" << b.Protokoll();
+  EXPECT_TRUE(f) << "the form stays until the process ends";
+}
+
+// The parent: runs this very case in a subprocess and checks its end.
+void Robustheit::Unterprozess() {
+  QProcess p;
+  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+  env.insert(QString::fromLatin1(KindVariable), QStringLiteral("1"));
+  env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+  p.setProcessEnvironment(env);
+  p.setProcessChannelMode(QProcess::MergedChannels);
+  p.start(QCoreApplication::applicationFilePath(),
+          {QStringLiteral("--gtest_filter=") + QString::fromStdString(Fallname())});
+  ASSERT_TRUE(p.waitForStarted(10000));
+  const bool fertig = p.waitForFinished((WachhundSekunden + 20) * 1000);
+  const std::string ausgabe = p.readAll().toStdString();
+  ASSERT_TRUE(fertig) << "the subprocess did not end\n" << ausgabe;
+  EXPECT_EQ(p.exitStatus(), QProcess::NormalExit) << ausgabe;
+  EXPECT_EQ(p.exitCode(), 0) << ausgabe;
+  EXPECT_EQ(ausgabe.find("runtime error"), std::string::npos) << ausgabe;
+  EXPECT_EQ(ausgabe.find("Sanitizer"), std::string::npos) << ausgabe;
+  EXPECT_NE(ausgabe.find("[  PASSED  ] 1 test"), std::string::npos) << ausgabe;
+}
 
 TEST_P(Robustheit, RandomUseThenEndLeavesNoCrashHangOrNonFiniteDrawing) {
   if (lauf().ende != Ende::Programmende)
@@ -580,8 +534,3 @@ TEST_P(Robustheit, RandomUseThenEndLeavesNoCrashHangOrNonFiniteDrawing) {
   else
     Unterprozess();
 }
-
-INSTANTIATE_TEST_SUITE_P(Formen, Robustheit,
-                         ::testing::Combine(::testing::Range(0, int(std::size(Formen))),
-                                            ::testing::Range(0, int(std::size(Laeufe)))),
-                         FallName);
