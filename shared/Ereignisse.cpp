@@ -1,6 +1,7 @@
 #include "Ereignisse.h"
 
 #include <QCoreApplication>
+#include <QTimer>
 #include <cstdio>
 #include <cstdlib>
 #include <utility>
@@ -31,6 +32,19 @@ void WarteAufEreignisse() {
   QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
 }
 
+void WarteAufEreignisseHoechstens(int millisekunden) {
+  if (beendet || millisekunden <= 0) {
+    DoEvents();
+    return;
+  }
+  // The alarm is an event too: it ends the sleep when nothing else does.
+  QTimer wecker;
+  wecker.setSingleShot(true);
+  wecker.setTimerType(Qt::PreciseTimer);
+  wecker.start(millisekunden);
+  QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+}
+
 void Programmende() {
   beendet = true;
   QCoreApplication::exit(0);
@@ -51,6 +65,13 @@ void Pumpe() {
     Ersatzpumpe()();
   else
     DoEvents();
+}
+
+void SchlafPumpe(int millisekunden) {
+  if (Ersatzpumpe())
+    Ersatzpumpe()();
+  else
+    WarteAufEreignisseHoechstens(millisekunden);
 }
 
 void SetzePumpe(std::function<void()> pumpe) { Ersatzpumpe() = std::move(pumpe); }

@@ -45,6 +45,11 @@ bool Laufsteuerung::Weiter() {
   return DarfWeiter();
 }
 
+bool Laufsteuerung::WeiterSchlafend(int millisekunden) {
+  Ereignisse::SchlafPumpe(millisekunden);
+  return DarfWeiter();
+}
+
 bool Laufsteuerung::DarfWeiter() const { return FormBleibt() && !(aktiv_ && gestoppt_); }
 
 bool Laufsteuerung::FormBleibt() const {

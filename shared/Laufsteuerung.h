@@ -38,6 +38,9 @@ class Laufsteuerung {
   // The pump-and-test step: lets pending events run once (through the pump
   // seam), then tells whether the loop may go on.
   bool Weiter();
+  // The same for a loop that polls: sleeps until an event comes or
+  // 'millisekunden' have passed, then tells whether the loop may go on.
+  bool WeiterSchlafend(int millisekunden);
   // The test alone: the form is loaded (and shown where the run ends on
   // hiding) and the run has not been stopped.
   bool DarfWeiter() const;

@@ -1,0 +1,98 @@
+// The bounded sleeping wait of polling loops: it sleeps (the core stays idle)
+// until an event comes or the time is up, and never past the program end.
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QTimer>
+#include <chrono>
+#include <ctime>
+
+#include "Ereignisse.h"
+#include "Form.h"
+
+namespace {
+using Uhrzeit = std::chrono::steady_clock;
+
+double MsSeit(Uhrzeit::time_point t) { return std::chrono::duration<double, std::milli>(Uhrzeit::now() - t).count(); }
+
+struct Schlafwaechter : ::testing::Test {
+  void SetUp() override { QCoreApplication::processEvents(); }  // nothing left over from other tests
+  void TearDown() override {
+    Ereignisse::SetzePumpe(nullptr);
+    Ereignisse::ZuruecksetzenFuerTest();
+  }
+};
+}  // namespace
+
+TEST_F(Schlafwaechter, WithoutEventsSleepsTheWholeTimeAndLeavesTheCoreIdle) {
+  constexpr int polls = 10, ms = 30;
+  const auto start = Uhrzeit::now();
+  const std::clock_t cpuStart = std::clock();
+  for (int i = 0; i < polls; ++i) WarteAufEreignisseHoechstens(ms);
+  const double wand = MsSeit(start);
+  const double cpu = 1000.0 * double(std::clock() - cpuStart) / CLOCKS_PER_SEC;
+  EXPECT_GE(wand, polls * ms * 0.9);
+  EXPECT_LT(wand, polls * ms * 3.0);
+  EXPECT_LT(cpu, 0.2 * wand) << "a sleeping poll must not spin";
+}
+
+TEST_F(Schlafwaechter, AnEventEndsTheSleepAndRunsFirst) {
+  struct Fall {
+    const char* name;
+    int nachMs;  // the event comes after this time (-1: already pending)
+  } faelle[] = {{"timer after 5 ms", 5}, {"posted before the call", -1}};
+  for (const Fall& f : faelle) {
+    bool gelaufen = false;
+    QTimer t;
+    t.setSingleShot(true);
+    QObject::connect(&t, &QTimer::timeout, [&] { gelaufen = true; });
+    if (f.nachMs >= 0)
+      t.start(f.nachMs);
+    else
+      QMetaObject::invokeMethod(&t, [&] { gelaufen = true; }, Qt::QueuedConnection);
+    const auto start = Uhrzeit::now();
+    WarteAufEreignisseHoechstens(2000);
+    EXPECT_TRUE(gelaufen) << f.name;
+    EXPECT_LT(MsSeit(start), 1000) << f.name;
+  }
+}
+
+TEST_F(Schlafwaechter, NoSleepAtZeroOrAfterTheProgramEnd) {
+  for (bool ende : {false, true}) {
+    if (ende) Programmende();
+    const auto start = Uhrzeit::now();
+    WarteAufEreignisseHoechstens(ende ? 2000 : 0);
+    EXPECT_LT(MsSeit(start), 500) << ende;
+  }
+}
+
+TEST_F(Schlafwaechter, PollingRunGoesThroughThePumpSeamAndEndsWithItsForm) {
+  // A run polls with the sleeping step; under the test's pump it does not
+  // sleep, each poll is one pump, and the run ends at the first test after
+  // the form is unloaded, hidden (where the run ends on hiding) or stopped.
+  enum Was { Entladen, Verbergen, Stoppen };
+  for (Was was : {Entladen, Verbergen, Stoppen}) {
+    Form f;
+    f.Show();
+    int pumpen = 0, schritte = 0;
+    Ereignisse::SetzePumpe([&] {
+      if (++pumpen != 3) return;
+      if (was == Entladen) f.Unload();
+      if (was == Verbergen) f.Hide();
+      if (was == Stoppen) f.Laeufe.Stopp();
+    });
+    const auto start = Uhrzeit::now();
+    f.Laeufe.Starte(
+        Laufsteuerung::Ignorieren,
+        [&] {
+          while (schritte < 100) {
+            ++schritte;
+            if (!f.Laeufe.WeiterSchlafend(1000)) return;
+          }
+        },
+        Laufsteuerung::EndetBeimVerbergen);
+    EXPECT_EQ(pumpen, 3) << was;
+    EXPECT_EQ(schritte, 3) << was;
+    EXPECT_LT(MsSeit(start), 500) << was;
+  }
+}
