@@ -50,6 +50,10 @@ class Form : public QWidget {
   void wartenAbEins(std::int64_t n) const;
   void wartenBis(const bool& flag) const;
 
+  // Fixed single border without minimise and maximise buttons (FesterRahmen.cpp);
+  // set in the constructor, the window is still maximised at load.
+  void setFesterRahmen();
+
   // Window caption.
   void setCaption(const QString& text) { setWindowTitle(text); }
   QString Caption() const { return windowTitle(); }

@@ -30,6 +30,11 @@ void Linie::setBorderWidth(int px) {
   Neu();
 }
 
+void Linie::setBorderStyle(Stil s) {
+  stil_ = s;
+  update();
+}
+
 void Linie::Neu() {
   const Lage::Massstab m = Lage::MassstabVon(parentWidget());
   const QPointF a((x1_ - m.linksEinheit) / m.proPixelX, (y1_ - m.obenEinheit) / m.proPixelY);
@@ -47,6 +52,9 @@ void Linie::Neu() {
 
 void Linie::paintEvent(QPaintEvent*) {
   QPainter p(this);
-  p.setPen(QPen(farbe_, breite_, Qt::SolidLine, Qt::RoundCap));
+  if (stil_ == Gepunktet)
+    p.setPen(QPen(farbe_, breite_, Qt::DotLine, Qt::FlatCap));
+  else
+    p.setPen(QPen(farbe_, breite_, Qt::SolidLine, Qt::RoundCap));
   p.drawLine(p1_, p2_);
 }

@@ -1,12 +1,14 @@
 #pragma once
 // Line control: a line between two end points in its container's units,
-// drawn over the container; mouse clicks pass through it.
+// drawn over the container, solid or dotted; mouse clicks pass through it.
 #include <QColor>
 #include <QWidget>
 
 class Linie : public QWidget {
   Q_OBJECT
  public:
+  enum Stil { Durchgezogen, Gepunktet };
+
   Linie(QWidget* container, double x1 = 0, double y1 = 0, double x2 = 0, double y2 = 0);
 
   double X1() const { return x1_; }
@@ -20,6 +22,9 @@ class Linie : public QWidget {
   void setY2(double v) { setEndpunkte(x1_, y1_, x2_, v); }
   void setBorderColor(const QColor& c);
   void setBorderWidth(int px);
+  // Dotted at every width: dots as long as the line is wide, two widths apart.
+  void setBorderStyle(Stil s);
+  Stil BorderStyle() const { return stil_; }
   QColor BorderColor() const { return farbe_; }
   // Places the widget anew (after the container's scale changed).
   void Neu();
@@ -31,5 +36,6 @@ class Linie : public QWidget {
   double x1_, y1_, x2_, y2_;
   QColor farbe_ = Qt::black;
   int breite_ = 1;
+  Stil stil_ = Durchgezogen;
   QPointF p1_, p2_;  // end points in own pixels
 };

@@ -1,5 +1,6 @@
 #pragma once
 // Command button: caption with "&" before the access key, enabled, back colour.
+// With the keyboard focus, Space and Enter press it.
 #include <QPushButton>
 
 #include "Steuerelement.h"
@@ -14,4 +15,7 @@ class Schaltflaeche : public Steuerelement<QPushButton> {
 
  signals:
   void Click();
+
+ protected:
+  void keyPressEvent(QKeyEvent* e) override;
 };

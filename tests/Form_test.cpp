@@ -204,3 +204,20 @@ TEST_F(Lebenszeit, HiddenTextBoxLaysOutItsEditorAtOnce) {
   box->Move(100, 100, 4500, 3000);
   EXPECT_EQ(box->Editor()->size(), QSize(300, 200));
 }
+
+TEST_F(Lebenszeit, FixedSingleBorderHasNoMinimiseOrMaximiseButtonAndIsStillMaximised) {
+  for (bool fest : {false, true}) {
+    Probeform f;
+    if (fest) f.setFesterRahmen();
+    f.Show();
+    const Qt::WindowFlags flags = f.windowFlags();
+    EXPECT_EQ(bool(flags & Qt::WindowMinimizeButtonHint), !fest);
+    EXPECT_EQ(bool(flags & Qt::WindowMaximizeButtonHint), !fest);
+    EXPECT_TRUE(flags & Qt::WindowCloseButtonHint) << fest;
+    EXPECT_TRUE(flags & Qt::WindowTitleHint) << fest;
+    EXPECT_TRUE(f.isWindow() && f.isVisible()) << fest;
+    EXPECT_TRUE(f.windowState() & Qt::WindowMaximized) << fest;
+    EXPECT_EQ(f.size(), QSize(800, 600)) << fest;
+    f.Hide();
+  }
+}
