@@ -17,3 +17,9 @@ void ZiffernKommaFilter(int& KeyAscii, bool mitMinus) {
 std::optional<float> ZahlAusText(const Textfeld& box) { return Zahl::SingleAusText(box.Text()); }
 
 std::optional<double> ZahlAusTextDouble(const Textfeld& box) { return Zahl::AusText(box.Text()); }
+
+Zahl::Lesung<float> LesungAusText(const Textfeld& box) { return Zahl::LiesSingle(box.Text()); }
+
+Zahl::Lesung<double> LesungAusTextDouble(const Textfeld& box) { return Zahl::LiesZahl(box.Text()); }
+
+Zahl::Lesung<double> LesungMitPunkt(const Textfeld& box) { return Zahl::LiesMitPunkt(box.Text()); }

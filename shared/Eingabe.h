@@ -2,6 +2,8 @@
 // Numeric entry: the key filter of the comma boxes and the reading of their text.
 #include <optional>
 
+#include "Lesung.h"
+
 class Textfeld;
 
 // Lets through the digits, the comma, Backspace and, where the user's decimal
@@ -18,3 +20,10 @@ void ZiffernKommaFilter(int& KeyAscii, bool mitMinus = false);
 // and its own range clamp or acceptance test. The box's text stays as typed.
 std::optional<float> ZahlAusText(const Textfeld& box);
 std::optional<double> ZahlAusTextDouble(const Textfeld& box);
+
+// The readings with their three outcomes (Lesung.h), for a form that answers
+// a number beyond the range otherwise than a text that is not numeric.
+Zahl::Lesung<float> LesungAusText(const Textfeld& box);
+Zahl::Lesung<double> LesungAusTextDouble(const Textfeld& box);
+// Reading with a decimal point (boxes without the comma filter).
+Zahl::Lesung<double> LesungMitPunkt(const Textfeld& box);

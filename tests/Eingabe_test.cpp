@@ -184,3 +184,42 @@ TEST(Eingabe, FailureRulesWhileTypingAndEmptyingABox) {
     EXPECT_EQ(bleibtWert, s.bleibtWert) << s.text;
   }
 }
+
+TEST(Eingabe, ReadingsTellTooLargeFromNotNumeric) {
+  // A count box with the rule "above 1000000, also beyond the 32-bit range,
+  // is too large; a text that is not a number reads 0", read with a point.
+  struct Fall {
+    QString text;
+    bool zuGross;
+    std::int32_t anzahl;
+  } faelle[] = {
+      {"1000000", false, 1000000},
+      {"1000001", true, 0},
+      {"99999999999", true, 0},
+      {QStringLiteral("1") + QString(400, QChar('0')), true, 0},  // beyond every double
+      {"-99999999999", true, 0},
+      {"abc", false, 0},
+      {"2.5", false, 2},
+      {"-3", false, -3},
+  };
+  QWidget fenster;
+  Textfeld box(&fenster);
+  for (const Fall& f : faelle) {
+    box.setText(f.text);
+    const auto n = LesungMitPunkt(box).Ganzzahlig<std::int32_t>();
+    const bool zuGross = n.AusserhalbBereich() || n.Wert() > 1000000;
+    EXPECT_EQ(zuGross, f.zuGross) << f.text.left(20).toStdString();
+    if (!zuGross) {
+      EXPECT_EQ(n.Wert(), f.anzahl) << f.text.left(20).toStdString();
+    }
+  }
+  // The comma box: beyond the float range is out of range, a letter is not numeric,
+  // and the optional reading gives nothing for both, as before.
+  box.setText(QStringLiteral("1e39"));
+  EXPECT_TRUE(LesungAusText(box).AusserhalbBereich());
+  EXPECT_TRUE(LesungAusTextDouble(box).IstWert());
+  EXPECT_FALSE(ZahlAusText(box).has_value());
+  box.setText(QStringLiteral("1x"));
+  EXPECT_TRUE(LesungAusText(box).KeineZahl());
+  EXPECT_FALSE(ZahlAusText(box).has_value());
+}

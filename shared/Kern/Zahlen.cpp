@@ -1,5 +1,7 @@
 #include "Zahlen.h"
 
+#include "Lesung.h"
+
 #include <QLocale>
 #include <cmath>
 #include <cstdio>
@@ -109,8 +111,6 @@ QString MusterAus(double x, int stellen, int n) {
   return ergebnis;
 }
 
-bool IstZiffer(QChar c) { return c >= '0' && c <= '9'; }
-
 }  // namespace
 
 QString Text(float x) { return Gekuerzt(x, 7, Dezimaltrenner()); }
@@ -132,70 +132,17 @@ QString Muster(double x, int n) { return MusterAus(x, 15, n); }
 QString Muster(float x, int n) { return MusterAus(x, 7, n); }
 
 std::optional<double> AusText(const QString& text) {
-  const QString s = text.trimmed();
-  const QChar eigener = Dezimaltrenner();
-  QByteArray c;
-  int i = 0;
-  if (i < s.size() && (s[i] == '+' || s[i] == '-')) c += char(s[i++].unicode());
-  int ziffern = 0;
-  bool trenner = false;
-  for (; i < s.size(); ++i) {
-    QChar z = s[i];
-    if (IstZiffer(z)) {
-      c += char(z.unicode());
-      ++ziffern;
-    } else if ((z == ',' || z == eigener) && !trenner) {
-      c += '.';
-      trenner = true;
-    } else {
-      break;
-    }
-  }
-  if (ziffern == 0) return std::nullopt;
-  if (i < s.size() && (s[i] == 'e' || s[i] == 'E')) {
-    c += 'e';
-    ++i;
-    if (i < s.size() && (s[i] == '+' || s[i] == '-')) c += char(s[i++].unicode());
-    int expZiffern = 0;
-    for (; i < s.size() && IstZiffer(s[i]); ++i, ++expZiffern) c += char(s[i].unicode());
-    if (expZiffern == 0) return std::nullopt;
-  }
-  if (i != s.size()) return std::nullopt;
-  const double wert = std::strtod(c.constData(), nullptr);
-  if (!std::isfinite(wert)) return std::nullopt;
-  return wert;
+  const Lesung<double> l = LiesZahl(text);
+  if (!l.IstWert()) return std::nullopt;
+  return l.Wert();
 }
 
 std::optional<float> SingleAusText(const QString& text) {
-  auto d = AusText(text);
-  if (!d || std::fabs(*d) > double(std::numeric_limits<float>::max())) return std::nullopt;
-  return static_cast<float>(*d);
+  const Lesung<float> l = LiesSingle(text);
+  if (!l.IstWert()) return std::nullopt;
+  return l.Wert();
 }
 
-double MitPunkt(const QString& text) {
-  QByteArray c;
-  bool punkt = false, exponent = false, ziffern = false;
-  for (int i = 0; i < text.size(); ++i) {
-    QChar z = text[i];
-    if (z == ' ' || z == '\t' || z == '\n' || z == '\r') continue;
-    if (IstZiffer(z)) {
-      c += char(z.unicode());
-      ziffern = true;
-    } else if ((z == '+' || z == '-') && (c.isEmpty() || c.endsWith('e'))) {
-      c += char(z.unicode());
-    } else if (z == '.' && !punkt && !exponent) {
-      c += '.';
-      punkt = true;
-    } else if ((z == 'e' || z == 'E' || z == 'd' || z == 'D') && ziffern && !exponent) {
-      c += 'e';
-      exponent = true;
-    } else {
-      break;
-    }
-  }
-  if (!ziffern) return 0;
-  const double wert = std::strtod(c.constData(), nullptr);
-  return std::isfinite(wert) ? wert : 0;
-}
+double MitPunkt(const QString& text) { return LiesMitPunkt(text).WertOder(0); }
 
 }  // namespace Zahl

@@ -39,7 +39,8 @@ std::optional<double> AusText(const QString& text);
 std::optional<float> SingleAusText(const QString& text);
 
 // Reading with a decimal point: the leading numeric part, blanks skipped,
-// a point as separator, 0 if there is none.
+// a point as separator, 0 if there is none (and 0 beyond the double range).
+// Lesung.h tells these failures apart: out of range or not numeric.
 double MitPunkt(const QString& text);
 
 // The user's decimal separator (from the default QLocale).
