@@ -23,18 +23,9 @@ namespace {
 
 struct QuadratForm : Formlader<Quadrat> {
   void Geladen() override { f->Grafik->Aufzeichnen(true); }
-  std::vector<Zeichenoperation> Neu() {
-    auto ops = f->Grafik->Aufzeichnung();
-    f->Grafik->AufzeichnungLeeren();
-    return ops;
-  }
+  Zeichnungen Neu() { return Zeichnungen::Neu(f->Grafik); }
   // Printed lines since the last call.
-  QStringList Gedruckt() {
-    QStringList zeilen;
-    for (const auto& op : Neu())
-      if (op.art == Zeichenoperation::Text) zeilen << op.text;
-    return zeilen;
-  }
+  QStringList Gedruckt() { return Neu().Textzeilen(); }
   Schaltflaeche* Knopf(int funktion) {
     Schaltflaeche* k[] = {f->cmdF1, f->cmdF3, f->cmdF2, f->cmdF4};
     return k[funktion - 1];
@@ -69,7 +60,7 @@ void WaehrendDerSchleife(int runden, std::function<void()> aktion) {
 }
 
 // Columns of the sweep drawn since the last clear, each with its values v in [0, 1].
-std::map<double, std::vector<double>> Spalten(const std::vector<Zeichenoperation>& ops) {
+std::map<double, std::vector<double>> Spalten(const Zeichnungen& ops) {
   std::map<double, std::vector<double>> spalten;
   for (const auto& op : ops) {
     if (op.art == Zeichenoperation::Loeschen) spalten.clear();
@@ -383,10 +374,7 @@ TEST_F(QuadratForm, CobwebFrameCurveAndFirstStep) {
   EXPECT_EQ(untenTicks, 9);
   EXPECT_EQ(kurve, 101);
   EXPECT_EQ(diagonale, 1);
-  QStringList texte;
-  for (const auto& op : ops)
-    if (op.art == Zeichenoperation::Text) texte << op.text;
-  EXPECT_EQ(texte, QStringList({"0/0", "Xalt = 1", "Xneu = 1"}));
+  EXPECT_EQ(ops.Textzeilen(), QStringList({"0/0", "Xalt = 1", "Xneu = 1"}));
 
   f->cmdWeiter->click();
   ops = Neu();
@@ -489,10 +477,7 @@ TEST_F(QuadratForm, FeigenbaumLabelsAndColumnsPerMap) {
     EXPECT_EQ(f->lblPXo->Caption().toStdString(),
               "Vorlauf: 200 Iterationen.  Dann Anzeige von 600 Iterationen");
     const auto ops = Neu();
-    QStringList texte;
-    for (const auto& op : ops)
-      if (op.art == Zeichenoperation::Text) texte << op.text;
-    EXPECT_EQ(texte, QStringList({"X = 1", c.links, c.rechts})) << c.funktion;
+    EXPECT_EQ(ops.Textzeilen(), QStringList({"X = 1", c.links, c.rechts})) << c.funktion;
     const auto spalten = Spalten(ops);
     EXPECT_EQ(spalten.size(), c.spalten) << c.funktion;
     EXPECT_NEAR(spalten.begin()->first, 20, 1e-6);
@@ -501,11 +486,7 @@ TEST_F(QuadratForm, FeigenbaumLabelsAndColumnsPerMap) {
       ASSERT_EQ(werte.size(), 600u);
       for (double v : werte) ASSERT_TRUE(v >= 0 && v <= 1) << c.funktion << " at x = " << x;
     }
-    for (const auto& op : ops) {
-      if (op.art == Zeichenoperation::Punkt) {
-        ASSERT_EQ(op.farbe, Palettenfarbe(12));
-      }
-    }
+    for (const auto& op : ops.Punkte()) ASSERT_EQ(op.farbe, Palettenfarbe(12));
     EXPECT_EQ(f->P, 3.0f) << "P from the box after the last column";
   }
 }
@@ -539,10 +520,9 @@ TEST_F(QuadratForm, TableButtonDuringTheSweepEndsItAndTheTableStartsAtXo) {
   EXPECT_EQ(f->X, f->Xo);
   f->cmdWeiter->click();
   EXPECT_TRUE(f->Tabelle.endsWith(QStringLiteral("    1) 0,4800    ")));
-  const auto spalten = Spalten(f->Grafik->Aufzeichnung());
+  const auto spalten = Spalten(Zeichnungen::Von(f->Grafik));
   EXPECT_TRUE(spalten.empty()) << "the table cleared the drawing";
-  std::size_t punkte = 0;
-  for (const auto& op : f->Grafik->Aufzeichnung()) punkte += op.art == Zeichenoperation::Punkt;
+  const std::size_t punkte = Zeichnungen::Von(f->Grafik).Punkte().size();
   EXPECT_GT(punkte, 0u);
   EXPECT_LT(punkte, 100u * 600u) << "the sweep ended early";
 }
@@ -564,8 +544,7 @@ TEST_F(QuadratForm, OtherViewsEndTheSweep) {
     f->Grafik->AufzeichnungLeeren();
     WaehrendDerSchleife(3, [this, knopf] { (f->*knopf)->click(); });
     f->cmdFeigenbaum->click();
-    std::size_t punkte = 0;
-    for (const auto& op : f->Grafik->Aufzeichnung()) punkte += op.art == Zeichenoperation::Punkt;
+    const std::size_t punkte = Zeichnungen::Von(f->Grafik).Punkte().size();
     EXPECT_LT(punkte, 100u * 600u);
     EXPECT_NE(f->Ansicht, 3);
   }
@@ -579,7 +558,7 @@ TEST_F(QuadratForm, ZurueckOrClosingDuringTheSweep) {
     std::size_t punkte = 0;
     QTimer::singleShot(0, g, [&] {
       WaehrendDerSchleife(5, [&] {
-        for (const auto& op : g->Grafik->Aufzeichnung()) punkte += op.art == Zeichenoperation::Punkt;
+        punkte += Zeichnungen::Von(g->Grafik).Punkte().size();
         if (schliessen) {
           g->close();
         } else {

@@ -444,11 +444,6 @@ void Robustheit::SetUp() {
                                      : QLocale(QLocale::English, QLocale::UnitedStates));
 }
 
-void Robustheit::TearDown() {
-  Einheiten::SetzeBildschirm(0, 0);
-  QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
-}
-
 std::string Robustheit::Fallname() const {
   const ::testing::TestInfo* i = ::testing::UnitTest::GetInstance()->current_test_info();
   return std::string(i->test_suite_name()) + "." + i->name();

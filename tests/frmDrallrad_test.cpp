@@ -9,8 +9,6 @@
 #include <QFontInfo>
 #include <QPointer>
 #include <QProcess>
-#include <QStandardPaths>
-#include <QTemporaryFile>
 #include <QThread>
 #include <QTimer>
 #include <algorithm>
@@ -26,6 +24,8 @@
 #include "Zahlen.h"
 #include "frmDrallrad.h"
 #include "frmMenue.h"
+#include "hilfen/Nahtstellen.h"
+#include "hilfen/Programmtreiber.h"
 
 namespace {
 using Op = Zeichenoperation;
@@ -35,17 +35,15 @@ void Aufraeumen() {
   QCoreApplication::processEvents();
 }
 
-std::vector<Op> Ops(const Zeichenflaeche* z, Op::Art art, int farbe = -1) {
-  std::vector<Op> r;
-  for (const Op& op : z->Aufzeichnung())
-    if (op.art == art && (farbe < 0 || op.farbe == Palettenfarbe(farbe))) r.push_back(op);
-  return r;
+// What z recorded of one kind, in one palette colour unless farbe < 0.
+Zeichnungen Ops(const Zeichenflaeche* z, Op::Art art, int farbe = -1) {
+  const Zeichnungen r = Zeichnungen::Von(z).Art(art);
+  return farbe < 0 ? r : r.Farbe(farbe);
 }
 
 std::vector<QString> Texte(const Zeichenflaeche* z) {
-  std::vector<QString> r;
-  for (const Op& op : Ops(z, Op::Text)) r.push_back(op.text);
-  return r;
+  const QStringList t = Zeichnungen::Von(z).Textzeilen();
+  return {t.begin(), t.end()};
 }
 
 struct Drallrad : Formlader<frmDrallrad> {
@@ -734,13 +732,10 @@ std::string NameSchliessfall(const ::testing::TestParamInfo<Schliessfall>& i) {
 }
 }  // namespace
 
-class DrallradSchliessen : public ::testing::TestWithParam<Schliessfall> {
+class DrallradSchliessen : public Nahtfixture<::testing::TestWithParam<Schliessfall>> {
  protected:
   void SetUp() override { Einheiten::SetzeBildschirm(15360, 11520, 15); }
-  void TearDown() override {
-    Aufraeumen();
-    Einheiten::SetzeBildschirm(0, 0);
-  }
+  void TearDown() override { Aufraeumen(); }
 };
 
 TEST_P(DrallradSchliessen, TheLoopEndsAndTheFormIsFreed) {
@@ -847,90 +842,26 @@ TEST(DrallradMenue, ReopeningFromTheMenuRestoresTheLoadValues) {
   Einheiten::SetzeBildschirm(0, 0);
 }
 
-namespace {
-// A private virtual X display for a program under test; gone with the object.
-struct VirtuellerBildschirm {
-  VirtuellerBildschirm() {
-    // The server picks a free display itself and writes its number to its
-    // standard output, so that parallel tests never race for one.
-    server.start(QStringLiteral("Xvfb"), {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
-                                          QStringLiteral("0"), QStringLiteral("1024x768x24"), QStringLiteral("-nolisten"),
-                                          QStringLiteral("tcp")});
-    if (!server.waitForStarted(10000)) return;
-    QByteArray nummer;
-    for (int i = 0; i < 300 && !nummer.contains('\n'); ++i) {
-      server.waitForReadyRead(100);
-      nummer += server.readAllStandardOutput();
-    }
-    if (nummer.trimmed().isEmpty()) return;
-    name = QStringLiteral(":") + QString::fromLatin1(nummer.trimmed());
-  }
-  ~VirtuellerBildschirm() {
-    // Ended politely, the server removes its lock file.
-    server.terminate();
-    if (!server.waitForFinished(5000)) {
-      server.kill();
-      server.waitForFinished(5000);
-    }
-  }
-  // Runs xdotool with the given arguments; true on success.
-  bool xdotool(const QStringList& args, QString* ausgabe = nullptr) const {
-    QProcess p;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("DISPLAY"), name);
-    p.setProcessEnvironment(env);
-    p.start(QStringLiteral("xdotool"), args);
-    if (!p.waitForFinished(5000)) return false;
-    if (ausgabe) *ausgabe = QString::fromLocal8Bit(p.readAllStandardOutput()).trimmed();
-    return p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
-  }
-  QString name;
-  QProcess server;
-};
-}  // namespace
-
 class DrallradProgramm : public ::testing::TestWithParam<bool> {};
 
 // Parameter: "&Start" first, so that "&Zurück" comes while the run lets events run.
 TEST_P(DrallradProgramm, StartsWithTheTorsionPendulumFormAndEndsWithZurueck) {
-  if (QStandardPaths::findExecutable(QStringLiteral("Xvfb")).isEmpty() ||
-      QStandardPaths::findExecutable(QStringLiteral("xdotool")).isEmpty())
-    GTEST_SKIP() << "needs Xvfb and xdotool";
-  const QString programm = QStringLiteral(PROGRAMM_VERZEICHNIS "/Drallrad");
+  if (!VirtuellerBildschirm::Verfuegbar()) GTEST_SKIP() << "needs Xvfb and xdotool";
+  const QString programm = Programmpfad(QStringLiteral("Drallrad"));
   ASSERT_TRUE(QFileInfo::exists(programm));
   VirtuellerBildschirm x;
-  ASSERT_FALSE(x.name.isEmpty());
-  // The X platform brings the system's D-Bus library, whose start-up
-  // allocation a sanitizer build would report as ours.
-  QTemporaryFile unterdrueckung;
-  ASSERT_TRUE(unterdrueckung.open());
-  unterdrueckung.write("leak:libdbus-1.so\n");
-  unterdrueckung.flush();
+  ASSERT_FALSE(x.Name().isEmpty());
   QProcess p;
-  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-  env.insert(QStringLiteral("DISPLAY"), x.name);
-  env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
-  env.insert(QStringLiteral("LSAN_OPTIONS"), QStringLiteral("suppressions=") + unterdrueckung.fileName());
-  p.setProcessEnvironment(env);
-  p.start(programm, {});
+  x.Starte(p, programm);
   ASSERT_TRUE(p.waitForStarted(10000));
   // The start form is the torsion pendulum form.
-  QString fenster;
-  for (int i = 0; i < 300 && fenster.isEmpty(); ++i) {
-    x.xdotool({QStringLiteral("search"), QStringLiteral("--name"),
-               QStringLiteral("Simulation des Pohlschen Drehpendels mit Unwucht")},
-              &fenster);
-    if (fenster.isEmpty()) QThread::msleep(100);
-  }
+  const QString fenster = x.WarteAufFenster(QStringLiteral("Simulation des Pohlschen Drehpendels mit Unwucht"), 30000);
   ASSERT_FALSE(fenster.isEmpty()) << "no window of the torsion pendulum";
   QThread::msleep(300);
   EXPECT_EQ(p.state(), QProcess::Running);
   // The bottom row at 0.85 SH, buttons 0.1 SW wide and 495 twips high:
   // "&Start" at 0.02 SW, "&Zurück" at 0.884 SW.
-  auto klick = [&x](double links) {
-    return x.xdotool({QStringLiteral("mousemove"), QString::number(int((links + 0.05) * 1024)),
-                      QString::number(int(0.85 * 768 + 16)), QStringLiteral("click"), QStringLiteral("1")});
-  };
+  auto klick = [&x](double links) { return x.Klick(int((links + 0.05) * 1024), int(0.85 * 768 + 16)); };
   if (GetParam()) {
     ASSERT_TRUE(klick(0.02));
     QThread::msleep(300);

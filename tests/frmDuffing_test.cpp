@@ -6,11 +6,12 @@
 #include <algorithm>
 
 #include "Einheiten.h"
-#include "Farben.h"
 #include "frmDuffing.h"
+#include "hilfen/Nahtstellen.h"
+#include "hilfen/Zeichnungen.h"
 
 namespace {
-struct Duffing : ::testing::Test {
+struct Duffing : Nahtfixture<> {
   void SetUp() override {
     Einheiten::SetzeBildschirm(15360, 11520, 15);
     f = FormInstanz<frmDuffing>();
@@ -20,14 +21,9 @@ struct Duffing : ::testing::Test {
   void TearDown() override {
     f->Unload();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    Einheiten::SetzeBildschirm(0, 0);
   }
-  // Colours of the lines drawn since the last call.
-  std::vector<Zeichenoperation> Neu() {
-    auto ops = f->Picture1->Aufzeichnung();
-    f->Picture1->AufzeichnungLeeren();
-    return ops;
-  }
+  // What was drawn since the last call.
+  Zeichnungen Neu() { return Zeichnungen::Neu(f->Picture1); }
   frmDuffing* f = nullptr;
 };
 
@@ -69,19 +65,13 @@ TEST_F(Duffing, SixClicksGiveStagesOneToFourThenOneOnAClearedPictureThenTwo) {
     EXPECT_EQ(f->txtFormel->Text().toStdString(), e.formel);
     EXPECT_EQ(f->cmdStart->Caption().toStdString(), "&Weiter");
     auto ops = Neu();
-    const bool gecleart = !ops.empty() && ops.front().art == Zeichenoperation::Loeschen;
-    EXPECT_EQ(gecleart, klick == 5) << "only the fifth click clears";
-    std::vector<Zeichenoperation> kurve;
-    for (const auto& op : ops)
-      if (op.art == Zeichenoperation::Linie && op.farbe == Palettenfarbe(e.farbe)) kurve.push_back(op);
+    EXPECT_EQ(ops.BeginntMitLoeschen(), klick == 5) << "only the fifth click clears";
+    const Zeichnungen kurve = ops.Linien().Farbe(e.farbe);
     ASSERT_EQ(kurve.size(), 201u) << "200 segments and the zero-length first one";
     EXPECT_EQ(kurve.front().stift, 2);
     EXPECT_NEAR(kurve.front().x2, 0.1 * f->Bildbreite, 0.01 * f->Bildbreite);
     EXPECT_NEAR(kurve.back().x2, 0.9 * f->Bildbreite, 0.01 * f->Bildbreite);
-    const int achsen = int(std::count_if(ops.begin(), ops.end(), [](const Zeichenoperation& o) {
-      return o.art == Zeichenoperation::Linie && o.farbe == Palettenfarbe(0) && o.stift == 1;
-    }));
-    EXPECT_EQ(achsen, e.stufe == 1 ? 2 : 0);
+    EXPECT_EQ(ops.Linien().Farbe(0).Stift(1).size(), e.stufe == 1 ? 2u : 0u);
   }
 }
 

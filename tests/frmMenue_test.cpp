@@ -12,6 +12,8 @@
 #include "Ereignisse.h"
 #include "frmDuffing.h"
 #include "frmMenue.h"
+#include "hilfen/Nahtstellen.h"
+#include "hilfen/Programmtreiber.h"
 
 namespace {
 struct Bildschirm {
@@ -19,10 +21,9 @@ struct Bildschirm {
 };
 }  // namespace
 
-class MenueLayout : public ::testing::TestWithParam<Bildschirm> {
+class MenueLayout : public Nahtfixture<::testing::TestWithParam<Bildschirm>> {
  protected:
   void SetUp() override { Einheiten::SetzeBildschirm(GetParam().sw, GetParam().sh, 15); }
-  void TearDown() override { Einheiten::SetzeBildschirm(0, 0); }
 };
 
 TEST_P(MenueLayout, ControlsSitAtTheirFractionsAndAreVisible) {
@@ -90,7 +91,7 @@ TEST_P(Prozessende, EndsTheProcessWithStatusZero) {
   p.setProcessEnvironment(env);
   QElapsedTimer uhr;
   uhr.start();
-  p.start(QStringLiteral(PROGRAMM_VERZEICHNIS "/programmende_treiber"), {});
+  p.start(Programmpfad(QStringLiteral("programmende_treiber")), {});
   ASSERT_TRUE(p.waitForStarted(10000));
   ASSERT_TRUE(p.waitForFinished(60000)) << "the program did not end";
   EXPECT_EQ(p.exitStatus(), QProcess::NormalExit);

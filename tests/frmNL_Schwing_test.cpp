@@ -20,19 +20,7 @@ struct NL_Schwing : Formlader<frmNL_Schwing> {
     f->Picture1->Aufzeichnen(true);
     f->Picture2->Aufzeichnen(true);
   }
-  std::vector<Zeichenoperation> Neu(Zeichenflaeche* z) {
-    auto ops = z->Aufzeichnung();
-    z->AufzeichnungLeeren();
-    return ops;
-  }
-  static std::vector<Zeichenoperation> Linien(const std::vector<Zeichenoperation>& ops, int farbe,
-                                              int stift = 0) {
-    std::vector<Zeichenoperation> r;
-    for (const auto& op : ops)
-      if (op.art == Zeichenoperation::Linie && op.farbe == Palettenfarbe(farbe) && (!stift || op.stift == stift))
-        r.push_back(op);
-    return r;
-  }
+  static Zeichnungen Neu(Zeichenflaeche* z) { return Zeichnungen::Neu(z); }
   // The periods of the list after its header line.
   QStringList Eintraege() const {
     const QString liste = f->PeriodenText;
@@ -117,7 +105,7 @@ TEST_F(NL_Schwing, HarmonischerLaufMitMarkernPeriodenUndZeitskala) {
   const double W = double(f->Bildbreite), H = double(f->Bildhoehe);
   const auto ops = Neu(f->Picture1);
   ASSERT_FALSE(ops.empty());
-  EXPECT_EQ(ops.front().art, Zeichenoperation::Loeschen);
+  EXPECT_TRUE(ops.BeginntMitLoeschen());
 
   const QStringList P = Eintraege();
   ASSERT_EQ(P.size(), 7);
@@ -126,7 +114,7 @@ TEST_F(NL_Schwing, HarmonischerLaufMitMarkernPeriodenUndZeitskala) {
   }
   EXPECT_TRUE(f->PeriodenText.endsWith(QStringLiteral("  ")));
 
-  const auto marker = Linien(ops, 9);
+  const auto marker = ops.Linien().Farbe(9);
   ASSERT_EQ(marker.size(), 8u);
   for (size_t i = 0; i < marker.size(); ++i) {
     EXPECT_NEAR(marker[i].y1, 0.45 * H, 1e-6);
@@ -136,7 +124,7 @@ TEST_F(NL_Schwing, HarmonischerLaufMitMarkernPeriodenUndZeitskala) {
     EXPECT_NEAR(marker[i].x1, (M_PI / 2 + 2 * M_PI * i) / 50 * W, W / 5000 * 1.5);
   }
 
-  const auto kurve = Linien(ops, 12);
+  const auto kurve = ops.Linien().Farbe(12);
   ASSERT_TRUE(kurve.size() == 5000 || kurve.size() == 5001) << kurve.size();
   EXPECT_NEAR(kurve.front().y1, 0.1 * H, 1e-6);
   EXPECT_EQ(kurve.front().x1, 0);
@@ -149,7 +137,7 @@ TEST_F(NL_Schwing, HarmonischerLaufMitMarkernPeriodenUndZeitskala) {
   EXPECT_NEAR(lo, 0.1 * H, 0.001 * H);
   EXPECT_NEAR(hi, 0.9 * H, 0.001 * H);
 
-  const auto schwarz = Linien(ops, 0);
+  const auto schwarz = ops.Linien().Farbe(0);
   ASSERT_EQ(schwarz.size(), 49u + 4u + 1u);
   int klein = 0, gross = 0, achse = 0;
   for (const auto& l : schwarz) {
@@ -160,9 +148,7 @@ TEST_F(NL_Schwing, HarmonischerLaufMitMarkernPeriodenUndZeitskala) {
   EXPECT_EQ(klein, 49);
   EXPECT_EQ(gross, 4);
   EXPECT_EQ(achse, 1);
-  std::vector<Zeichenoperation> texte;
-  for (const auto& op : ops)
-    if (op.art == Zeichenoperation::Text) texte.push_back(op);
+  const Zeichnungen texte = ops.Texte();
   ASSERT_EQ(texte.size(), 4u);
   for (int i = 0; i < 4; ++i) {
     const int s = 10 * (i + 1);
@@ -193,13 +179,13 @@ TEST_F(NL_Schwing, RandfaelleUeberDieSchieber) {
     Neu(f->Picture1);
     f->cmdBerechnen->click();
     const auto ops = Neu(f->Picture1);
-    EXPECT_EQ(Linien(ops, 9).size(), size_t(c.Marker));
+    EXPECT_EQ(ops.Linien().Farbe(9).size(), size_t(c.Marker));
     EXPECT_EQ(Eintraege().size(), std::max(0, c.Marker - 1));
     if (c.Marker == 0) {
       EXPECT_EQ(f->PeriodenText.toStdString(), "Perioden in s : \r\n");
     }
     if (c.gerade) {
-      for (const auto& l : Linien(ops, 12)) ASSERT_EQ(l.y2, 0.1 * double(f->Bildhoehe));
+      for (const auto& l : ops.Linien().Farbe(12)) ASSERT_EQ(l.y2, 0.1 * double(f->Bildhoehe));
     }
   }
 }
@@ -233,8 +219,8 @@ TEST_F(NL_Schwing, PeriodenkastenUndKlickRechnetNeu) {
     QTest::mouseClick(k.ziel, Qt::LeftButton, {}, k.wo);
     const auto ops = Neu(f->Picture1);
     ASSERT_FALSE(ops.empty()) << k.ziel->metaObject()->className();
-    EXPECT_EQ(ops.front().art, Zeichenoperation::Loeschen);
-    EXPECT_EQ(Linien(ops, 9).size(), 8u);
+    EXPECT_TRUE(ops.BeginntMitLoeschen());
+    EXPECT_EQ(ops.Linien().Farbe(9).size(), 8u);
     EXPECT_FALSE(f->Text1->Visible());
     EXPECT_FALSE(f->Picture2->Visible());
   }
@@ -270,7 +256,7 @@ TEST_F(NL_Schwing, SchieberLoeschenPlotUndListe) {
       EXPECT_EQ(c.lbl->Caption().toStdString(), c.caption);
       const auto ops = Neu(f->Picture1);
       ASSERT_EQ(ops.size(), 1u);
-      EXPECT_EQ(ops.front().art, Zeichenoperation::Loeschen);
+      EXPECT_TRUE(ops.BeginntMitLoeschen());
       EXPECT_TRUE(f->PeriodenText.isEmpty());
       EXPECT_TRUE(f->Text1->Text().isEmpty());
       EXPECT_TRUE(f->Text1->Visible());
@@ -291,8 +277,8 @@ TEST_F(NL_Schwing, KraftkurveMitLinearemGlied) {
   const double W2 = double(f->Bildbreite2), H2 = double(f->Bildhoehe2);
   EXPECT_NEAR(W2, f->Picture2->Width(), 1);
   ASSERT_FALSE(ops.empty());
-  EXPECT_EQ(ops.front().art, Zeichenoperation::Loeschen);
-  const auto achsen = Linien(ops, 0, 1);
+  EXPECT_TRUE(ops.BeginntMitLoeschen());
+  const auto achsen = ops.Linien().Farbe(0).Stift(1);
   ASSERT_EQ(achsen.size(), 2u);
   EXPECT_EQ(achsen[0].y1, H2 / 2);
   EXPECT_EQ(achsen[1].x1, W2 / 2);
@@ -301,7 +287,7 @@ TEST_F(NL_Schwing, KraftkurveMitLinearemGlied) {
     double p;
   } Kurven[] = {{12, 0.1}, {9, 0}};
   for (const auto& c : Kurven) {
-    const auto l = Linien(ops, c.farbe, 2);
+    const auto l = ops.Linien().Farbe(c.farbe).Stift(2);
     ASSERT_EQ(l.size(), 101u);
     auto F = [&](double x) { return -x - c.p * x * x * x; };
     EXPECT_NEAR(l.front().x1, W2 / 2 - 1800, 1e-6);

@@ -47,21 +47,7 @@ struct PoincareFormular : Formlader<frmPoincare>, ::testing::WithParamInterface<
     f->Picture2->Aufzeichnen(true);
   }
   void OhneVerzoegerung() { f->HScrollVerzoegerung->setValue(0); }
-  static std::vector<Zeichenoperation> Neu(Zeichenflaeche* z) {
-    auto ops = z->Aufzeichnung();
-    z->AufzeichnungLeeren();
-    return ops;
-  }
-  static std::vector<Zeichenoperation> Art(const std::vector<Zeichenoperation>& ops, Zeichenoperation::Art art) {
-    std::vector<Zeichenoperation> r;
-    std::copy_if(ops.begin(), ops.end(), std::back_inserter(r), [art](auto& o) { return o.art == art; });
-    return r;
-  }
-  static long Linien(const std::vector<Zeichenoperation>& ops, int farbe) {
-    return std::count_if(ops.begin(), ops.end(), [farbe](auto& o) {
-      return o.art == Zeichenoperation::Linie && o.farbe == Palettenfarbe(farbe);
-    });
-  }
+  static Zeichnungen Neu(Zeichenflaeche* z) { return Zeichnungen::Neu(z); }
 
   // A mark of a plane relative to the plane's centre, in units of the orbit
   // radius there; the point count n is read back from where the plane sits on
@@ -70,7 +56,7 @@ struct PoincareFormular : Formlader<frmPoincare>, ::testing::WithParamInterface<
     double n, X, P;
     int farbe;
   };
-  std::vector<Durchstoss> Durchstoesse(const std::vector<Zeichenoperation>& ops) const {
+  std::vector<Durchstoss> Durchstoesse(const Zeichnungen& ops) const {
     const double W1 = f->Bildbreite, H1 = f->Bildhoehe;
     std::vector<Durchstoss> r;
     for (std::size_t i = 0; i < ops.size(); ++i) {
@@ -204,13 +190,13 @@ TEST_P(PoincareFormular, SechsSchritteMitStartUndWeiter) {
     EXPECT_EQ(f->Label2->Caption().toStdString(), s.ansage);
     EXPECT_EQ(f->Label5->Visible(), s.stufe != 1 && s.stufe != 5);
     const auto ops1 = Neu(f->Picture1), ops2 = Neu(f->Picture2);
-    EXPECT_EQ(!ops1.empty() && ops1.front().art == Zeichenoperation::Loeschen, s.loeschtBild1);
-    EXPECT_EQ(Linien(ops1, 3), s.bahn1);
-    EXPECT_EQ(Linien(ops2, 3), s.bahn2);
-    EXPECT_EQ(long(Art(ops1, Zeichenoperation::Rahmen).size()), s.ebenen);
-    EXPECT_EQ(long(Art(ops1, Zeichenoperation::Kreis).size()), s.marken);
+    EXPECT_EQ(ops1.BeginntMitLoeschen(), s.loeschtBild1);
+    EXPECT_EQ(long(ops1.Linien().Farbe(3).size()), s.bahn1);
+    EXPECT_EQ(long(ops2.Linien().Farbe(3).size()), s.bahn2);
+    EXPECT_EQ(long(ops1.Art(Zeichenoperation::Rahmen).size()), s.ebenen);
+    EXPECT_EQ(long(ops1.Art(Zeichenoperation::Kreis).size()), s.marken);
     // the x and p axes, and the time axis from step 2 on
-    EXPECT_EQ(Linien(ops1, 0), (s.stufe == 1 || s.stufe == 5) ? 2 : 3);
+    EXPECT_EQ(long(ops1.Linien().Farbe(0).size()), (s.stufe == 1 || s.stufe == 5) ? 2 : 3);
     // everything drawn stays inside the picture
     for (const auto& o : ops1) {
       if (o.art == Zeichenoperation::Loeschen) continue;
@@ -233,7 +219,7 @@ TEST_P(PoincareFormular, Schritt4EinPoincarePunkt) {
   const auto d = Durchstoesse(Neu(f->Picture1));
   ASSERT_EQ(d.size(), 5u);
   const double ebenen[] = {150, 750, 1350, 1950, 2550};
-  const auto zeit = Art(Neu(f->Picture2), Zeichenoperation::Linie);
+  const auto zeit = Neu(f->Picture2).Art(Zeichenoperation::Linie);
   ASSERT_EQ(zeit.size(), 6u);   // the time axis and five crossings
   for (int k = 0; k < 5; ++k) {
     SCOPED_TRACE(k);
@@ -285,7 +271,7 @@ TEST_P(PoincareFormular, WiederholenVorDemStartBeiSchritt4UndBeiSchritt6) {
   EXPECT_EQ(f->Stufe, 4);
   ASSERT_FALSE(ops.empty());
   EXPECT_EQ(ops.front().art, Zeichenoperation::Loeschen);
-  EXPECT_EQ(std::count_if(ops.begin(), ops.end(), [](auto& o) { return o.art == Zeichenoperation::Loeschen; }), 1);
+  EXPECT_EQ(ops.Art(Zeichenoperation::Loeschen).size(), 1u);
   EXPECT_EQ(Durchstoesse(ops).size(), 5u);
 
   f->cmdStart->click();
@@ -300,7 +286,7 @@ TEST_P(PoincareFormular, WiederholenVorDemStartBeiSchritt4UndBeiSchritt6) {
     ops = Neu(p);
     ASSERT_FALSE(ops.empty());
     EXPECT_EQ(ops.front().art, Zeichenoperation::Loeschen);
-    EXPECT_EQ(Linien(ops, 3), 3001);
+    EXPECT_EQ(long(ops.Linien().Farbe(3).size()), 3001);
   }
   EXPECT_EQ(f->Label2->Caption().left(23).toStdString(), "Bahn eines harmonischen");
   f->cmdStart->click();
@@ -321,7 +307,7 @@ TEST_P(PoincareFormular, KnoepfeWaehrendEinesSchrittsWerdenIgnoriert) {
       f->cmdWdh->click();
     EXPECT_EQ(f->Stufe, 1);
     EXPECT_EQ(f->Punktzaehler, 3001);
-    EXPECT_EQ(Linien(Neu(f->Picture1), 3), 3001);
+    EXPECT_EQ(long(Neu(f->Picture1).Linien().Farbe(3).size()), 3001);
   }
 }
 
@@ -331,10 +317,9 @@ INSTANTIATE_TEST_SUITE_P(Bildschirme, PoincareFormular, ::testing::ValuesIn(Bild
 // "&Zurück" or closing the window while a step is drawn at the delay set at
 // load (about 12 s per step) ends the step at once, also before its helix;
 // nothing is drawn afterwards and the form goes.
-class PoincareVerlassen : public ::testing::TestWithParam<bool> {
+class PoincareVerlassen : public Nahtfixture<::testing::TestWithParam<bool>> {
  protected:
   void SetUp() override { Einheiten::SetzeBildschirm(15360, 11520, px); }
-  void TearDown() override { Einheiten::SetzeBildschirm(0, 0); }
 };
 
 TEST_P(PoincareVerlassen, SchrittEndetSofort) {

@@ -19,6 +19,7 @@
 #include "Waehrenddessen.h"
 #include "Stabpendel.h"
 #include "frmStabpendel.h"
+#include "hilfen/Nahtstellen.h"
 
 namespace {
 
@@ -27,12 +28,6 @@ constexpr double px = 15;   // one pixel in twips
 struct Bildschirm {
   std::int64_t sw, sh;
 };
-
-std::vector<Zeichenoperation> Art(const std::vector<Zeichenoperation>& ops, Zeichenoperation::Art art) {
-  std::vector<Zeichenoperation> r;
-  std::copy_if(ops.begin(), ops.end(), std::back_inserter(r), [art](auto& o) { return o.art == art; });
-  return r;
-}
 
 // On a 4:3 screen, recording both pictures, the bar at 0: one pass per step.
 struct StabpendelFormular : Formlader<frmStabpendel> {
@@ -48,13 +43,10 @@ struct StabpendelFormular : Formlader<frmStabpendel> {
 // Two squares of 0.46 W up to 4:3; on a wider screen held at 0.46 of 4/3 of
 // the height and kept side by side at the centre, clear of the buttons, the
 // bar and its label.
-class StabpendelLayout : public ::testing::TestWithParam<Bildschirm> {
+class StabpendelLayout : public Nahtfixture<::testing::TestWithParam<Bildschirm>> {
  protected:
   void SetUp() override { Einheiten::SetzeBildschirm(GetParam().sw, GetParam().sh, px); }
-  void TearDown() override {
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    Einheiten::SetzeBildschirm(0, 0);
-  }
+  void TearDown() override { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
 };
 
 TEST_P(StabpendelLayout, ZweiQuadrateFreiVonDenKnoepfen) {
@@ -141,7 +133,7 @@ TEST_P(StabpendelLaeufe, AchtLaeufeMitPiepPunktenStabUndPeriodenliste) {
   // omega^2/2 - cos(phi) = omega0^2/2 - 1; run 6 alone in red, just below the
   // separatrix energy 1; the rotations span the whole width.
   const double W1 = f->Bildbreite, H1 = f->Bildhoehe;
-  const auto punkte = Art(f->Picture1->Aufzeichnung(), Zeichenoperation::Punkt);
+  const Zeichnungen punkte = Zeichnungen::Von(f->Picture1).Punkte();
   const double Rundung = 1 / (0.15 * W1);   // a twip in radians
   double rotMin = W1, rotMax = 0, rotEnergie = 0;
   long rot = 0;
@@ -172,9 +164,9 @@ TEST_P(StabpendelLaeufe, AchtLaeufeMitPiepPunktenStabUndPeriodenliste) {
   // The rod: each step erases the rod it drew before in white, every rod is
   // L = 0.4 W2 long from the pivot, and the runs end with the rod at rest.
   const double W2 = f->Bildbreite2, H2 = f->Bildhoehe2, L = 0.4 * W2;
-  const auto ops2 = f->Picture2->Aufzeichnung();
+  const Zeichnungen ops2 = Zeichnungen::Von(f->Picture2);
   EXPECT_EQ(f->Picture2->BackColor(), QColor(Qt::white));
-  EXPECT_EQ(Art(ops2, Zeichenoperation::Loeschen).size(), 10u);   // start, each run, end
+  EXPECT_EQ(ops2.Art(Zeichenoperation::Loeschen).size(), 10u);   // start, each run, end
   const Zeichenoperation* zuletzt = nullptr;
   long geloescht = 0;
   for (const auto& o : ops2) {
@@ -223,8 +215,8 @@ TEST_F(StabpendelFormular, ZweiterStartWaehrendDerLaeufeIgnoriertDanachNeu) {
   Waehrenddessen zweiter([&] { return Piep::Anzahl() - piepe == 9; },
                          [&] {
                            neu = !f->Label7->Visible() && f->Label7->Caption().isEmpty() &&
-                                 f->Picture1->Aufzeichnung().front().art == Zeichenoperation::Loeschen &&
-                                 f->Picture2->Aufzeichnung().front().art == Zeichenoperation::Loeschen;
+                                 Zeichnungen::Von(f->Picture1).BeginntMitLoeschen() &&
+                                 Zeichnungen::Von(f->Picture2).BeginntMitLoeschen();
                            f->cmdZurueck->click();
                          });
   f->cmdStart->click();
@@ -254,7 +246,7 @@ TEST_P(StabpendelVerlassen, LaeufeEndenSofort) {
   Stabpendel::Pendel p;
   const long lauf1 = Stabpendel::Durchlauf(p, 1);   // steps of the first run
   const long piepe = Piep::Anzahl();
-  auto punkte = [&form] { return long(Art(form->Picture1->Aufzeichnung(), Zeichenoperation::Punkt).size()); };
+  auto punkte = [&form] { return long(Zeichnungen::Von(form->Picture1).Punkte().size()); };
   std::function<bool()> wann;
   switch (GetParam().wann) {
     case Moment::VorDemErstenLauf:

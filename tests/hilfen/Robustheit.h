@@ -35,6 +35,7 @@
 
 #include "Form.h"
 #include "Schaltflaeche.h"
+#include "hilfen/Nahtstellen.h"
 
 namespace Bedienung {
 
@@ -120,10 +121,9 @@ inline void PrintTo(const Lauf& l, std::ostream* os) { *os << "seed " << l.saat;
 
 }  // namespace Bedienung
 
-class Robustheit : public ::testing::TestWithParam<Bedienung::Parameter> {
+class Robustheit : public Nahtfixture<::testing::TestWithParam<Bedienung::Parameter>> {
  protected:
   void SetUp() override;
-  void TearDown() override;
   const Bedienung::Formfall& form() const { return std::get<0>(GetParam()); }
   const Bedienung::Lauf& lauf() const { return std::get<1>(GetParam()); }
   std::string Fallname() const;
