@@ -12,6 +12,7 @@
 #include "Dienste.h"
 #include "Eingabe.h"
 #include "Textfeld.h"
+#include "hilfen/Lesefaelle.h"
 
 namespace {
 const QLocale deutsch(QLocale::German, QLocale::Germany);
@@ -90,45 +91,42 @@ TEST(Eingabe, KeysTypedIntoACommaBoxPassOrBeep) {
   }
 }
 
+// The codes that pass the filter in each number format; every other ASCII
+// code is dropped with a beep. Swiss German writes a decimal point.
+struct Filterfall {
+  QLocale gebietsschema;
+  bool mitMinus;
+  const char* durch;
+};
+
 TEST(Eingabe, FilterPassesDigitsCommaBackspaceAndTheUsersSeparatorOnly) {
-  // Every ASCII code in three number formats; Swiss German writes a decimal point.
   const QLocale schweiz(QLocale::German, QLocale::Switzerland);
-  for (const QLocale& l : {deutsch, englisch, schweiz}) {
-    Gebietsschema g(l);
-    const int eigener = l.decimalPoint().at(0).unicode();
-    for (bool mitMinus : {false, true}) {
-      for (int code = 0; code < 128; ++code) {
-        const bool soll = (code >= '0' && code <= '9') || code == ',' || code == 8 || code == eigener ||
-                          (mitMinus && code == '-');
-        int KeyAscii = code;
-        const long vorher = Piep::Anzahl();
-        ZiffernKommaFilter(KeyAscii, mitMinus);
-        EXPECT_EQ(KeyAscii, soll ? code : 0) << code << " " << l.name().toStdString();
-        EXPECT_EQ(Piep::Anzahl() - vorher, soll ? 0 : 1) << code << " " << l.name().toStdString();
-      }
+  const Filterfall faelle[] = {
+      {deutsch, false, "0123456789,\b"},  {deutsch, true, "0123456789,\b-"},
+      {englisch, false, "0123456789,.\b"}, {englisch, true, "0123456789,.\b-"},
+      {schweiz, false, "0123456789,.\b"},  {schweiz, true, "0123456789,.\b-"},
+  };
+  for (const Filterfall& f : faelle) {
+    Gebietsschema g(f.gebietsschema);
+    const std::string durch = f.durch;
+    for (int code = 0; code < 128; ++code) {
+      const bool soll = code != 0 && durch.find(char(code)) != std::string::npos;
+      int KeyAscii = code;
+      const long vorher = Piep::Anzahl();
+      ZiffernKommaFilter(KeyAscii, f.mitMinus);
+      EXPECT_EQ(KeyAscii, soll ? code : 0) << code << " " << f.gebietsschema.name().toStdString() << " " << f.mitMinus;
+      EXPECT_EQ(Piep::Anzahl() - vorher, soll ? 0 : 1) << code << " " << f.gebietsschema.name().toStdString();
     }
   }
 }
 
 TEST(Eingabe, BoxTextToValueInTheUsersNumberFormat) {
-  struct Fall {
-    const char* text;
-    bool deutschOk;
-    double deutsch;
-    bool englischOk;
-    double englisch;
-  } faelle[] = {
-      {"1,5", true, 1.5, true, 1.5},   {"1.5", false, 0, true, 1.5},   {"50", true, 50, true, 50},
-      {"-150", true, -150, true, -150}, {"0,2", true, 0.2, true, 0.2},  {"1,", true, 1, true, 1},
-      {"", false, 0, false, 0},        {",", false, 0, false, 0},      {"-", false, 0, false, 0},
-      {"1,2,3", false, 0, false, 0},   {"1.000,5", false, 0, false, 0}, {"3a", false, 0, false, 0},
-  };
   QWidget fenster;
   Textfeld box(&fenster);
   for (const QLocale& l : {deutsch, englisch}) {
     Gebietsschema g(l);
     const bool de = l.language() == QLocale::German;
-    for (const Fall& f : faelle) {
+    for (const Lesefall& f : Lesefaelle) {
       box.setText(QString::fromUtf8(f.text));
       const std::optional<float> single = ZahlAusText(box);
       const std::optional<double> doppelt = ZahlAusTextDouble(box);

@@ -6,6 +6,7 @@
 #include <limits>
 
 #include "Zahlen.h"
+#include "hilfen/Lesefaelle.h"
 
 namespace {
 struct Gebietsschema {
@@ -75,21 +76,9 @@ TEST(Zahlen, PatternsRoundHalfAwayFromZeroWithoutMinusZero) {
 }
 
 TEST(Zahlen, ReadingWithUserSeparatorAcceptsTheComma) {
-  struct {
-    const char* text;
-    bool deutschOk;
-    double deutsch;
-    bool englischOk;
-    double englisch;
-  } faelle[] = {
-      {"1,5", true, 1.5, true, 1.5},   {"1.5", false, 0, true, 1.5},   {" -2 ", true, -2, true, -2},
-      {"", false, 0, false, 0},        {"abc", false, 0, false, 0},    {"1,2,3", false, 0, false, 0},
-      {"1e3", true, 1000, true, 1000}, {",5", true, 0.5, true, 0.5},   {"-", false, 0, false, 0},
-      {"1.000,5", false, 0, false, 0},
-  };
   for (auto sprache : {QLocale::German, QLocale::English}) {
     Gebietsschema g(sprache);
-    for (const auto& f : faelle) {
+    for (const Lesefall& f : Lesefaelle) {
       auto w = Zahl::AusText(QString::fromUtf8(f.text));
       const bool ok = sprache == QLocale::German ? f.deutschOk : f.englischOk;
       ASSERT_EQ(w.has_value(), ok) << f.text;
