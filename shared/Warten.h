@@ -6,6 +6,10 @@
 // The passes are paced against deadlines from the start of the wait (pass i
 // ends at start + (i + 1) * duration): the time the events take is part of
 // the pass, so the whole wait lasts n + 1 durations also on a loaded machine.
+// The process sleeps between passes: the passes due within the same
+// millisecond run back to back, then the wait sleeps until the millisecond in
+// which the next pass falls due, and after the last pass until its deadline.
+// The pace holds to a millisecond without a busy core.
 #include <chrono>
 #include <cstdint>
 #include <functional>
@@ -20,10 +24,26 @@ inline constexpr Dauer ProDurchgang{20000};          // plain warten
 inline constexpr Dauer ProDurchgangRechnend{10000};  // events once, then n + 1 passes of work
 inline constexpr Dauer ProDurchgangKurz{5000};       // events and a short pass, counted from 1
 
-// Spends the fixed time of one pass (busy, as the passes are short).
+// Spends the fixed time of one pass, busy (the bench's comparison).
 void Durchgang(Dauer d);
-// Busy until the given moment (at once when it has passed).
+// Sleeps until the given moment (at once when it has passed).
 void Bis(Zeitpunkt ende);
+
+// The deadlines of a wait's passes, from its start.
+class Takt {
+ public:
+  explicit Takt(Dauer proDurchgang);
+  // After pass k (counted from 1): sleeps until the millisecond in which
+  // pass k ends has begun, so that the passes due within it run back to back.
+  void NachDurchgang(std::int64_t k) const;
+  // After the last of k passes: sleeps until its deadline.
+  void Ende(std::int64_t k) const;
+
+ private:
+  Dauer Frist(std::int64_t k) const;  // end of pass k from the start
+  Zeitpunkt start_;
+  Dauer d_;
+};
 
 // Test seam: the pump that the waits call after each pass (an empty function
 // restores DoEvents).

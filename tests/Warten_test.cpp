@@ -4,6 +4,8 @@
 
 #include <QCoreApplication>
 #include <QTimer>
+#include <chrono>
+#include <ctime>
 #include <cstdint>
 #include <functional>
 #include <limits>
@@ -118,6 +120,35 @@ TEST_F(Wartefixture, WaitEndsAtThePumpWhereItsFormWasUnloadedOrTheProgramEnded) 
       EXPECT_EQ(pumpen, beiPumpe) << Name(v) << " " << int(w);
       Ereignisse::ZuruecksetzenFuerTest();
     }
+  }
+}
+
+namespace {
+double Prozesszeit() {
+  timespec t{};
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+  return t.tv_sec + t.tv_nsec * 1e-9;
+}
+}  // namespace
+
+TEST_F(Wartefixture, WaitsLastTheirPassesAndSleepThroughThem) {
+  // About 40 ms each: at least the passes' time, and the process mostly asleep.
+  struct {
+    Variante v;
+    std::int64_t n;
+    double sekunden;
+  } faelle[] = {
+      {Variante::Schlicht, 1999, 2000 * 20e-6},
+      {Variante::EinmalPumpen, 3999, 4000 * 10e-6},
+      {Variante::AbEins, 8000, 8000 * 5e-6},
+  };
+  for (const auto& c : faelle) {
+    const auto start = std::chrono::steady_clock::now();
+    const double cpu = Prozesszeit();
+    Warte(c.v, f, c.n);
+    const double wand = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    EXPECT_GE(wand, c.sekunden) << Name(c.v);
+    EXPECT_LT(Prozesszeit() - cpu, 0.5 * wand) << Name(c.v);
   }
 }
 
