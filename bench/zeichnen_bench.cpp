@@ -1,6 +1,8 @@
 // A million set-points with an event-pump call after each, on the layer's
 // drawing surface, against Qt's floor: bare QPainter::drawPoint into a QImage
-// plus the same number of bare processEvents calls. Prints the ratio.
+// through one painter kept open (as a careful Qt program draws), plus the same
+// number of bare processEvents calls. The rounds alternate; prints the best
+// of each and the ratio.
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QImage>
@@ -21,13 +23,13 @@ double Boden() {
   bild.fill(Qt::white);
   QElapsedTimer uhr;
   uhr.start();
+  QPainter p(&bild);
+  p.setPen(QPen(QColor(255, 0, 0), 1));
   for (int i = 0; i < N; ++i) {
-    QPainter p(&bild);
-    p.setPen(QPen(QColor(255, 0, 0), 1));
     p.drawPoint(i % 800, (i / 800) % 600);
-    p.end();
     QCoreApplication::processEvents();
   }
+  p.end();
   return uhr.nsecsElapsed() * 1e-9;
 }
 
@@ -53,7 +55,7 @@ int main(int argc, char** argv) {
   f.show();
   QCoreApplication::processEvents();
   double boden = 1e9, schicht = 1e9;
-  for (int runde = 0; runde < 3; ++runde) {
+  for (int runde = 0; runde < 5; ++runde) {
     boden = std::min(boden, Boden());
     schicht = std::min(schicht, Schicht(*z));
   }

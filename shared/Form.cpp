@@ -6,6 +6,7 @@
 #include <QScreen>
 #include <QTimer>
 
+#include "Bildtakt.h"
 #include "Einheiten.h"
 #include "Ereignisse.h"
 #include "Schrift.h"
@@ -17,6 +18,7 @@ Form::Form() : QWidget(nullptr) {
   setFont(StandardSchrift());
   setWindowTitle(QStringLiteral("Form1"));
   setAutoFillBackground(true);
+  new Bildtakt(this);
 }
 
 Form::~Form() = default;

@@ -133,6 +133,7 @@ QPen Zeichenflaeche::Stift(const QColor& farbe) const {
 void Zeichenflaeche::Passend() const {
   const QSize groesse = (size() * devicePixelRatioF()).expandedTo(QSize(1, 1));
   if (bild_.size() == groesse) return;
+  MalerBeenden();
   QImage neu(groesse, QImage::Format_RGB32);
   neu.setDevicePixelRatio(devicePixelRatioF());
   neu.fill(hintergrund_);
@@ -145,13 +146,25 @@ void Zeichenflaeche::Passend() const {
   bild_ = neu;
 }
 
+QPainter& Zeichenflaeche::Maler() {
+  Passend();
+  if (!maler_.isActive()) {
+    maler_.begin(&bild_);
+    maler_.setRenderHint(QPainter::Antialiasing, false);
+    maler_.setRenderHint(QPainter::TextAntialiasing, false);
+  }
+  return maler_;
+}
+
+void Zeichenflaeche::MalerBeenden() const {
+  if (maler_.isActive()) maler_.end();
+}
+
 void Zeichenflaeche::Leeren() {
   Passend();
+  MalerBeenden();
   bild_.fill(hintergrund_);
-  if (!gespeichertesBild_.isNull()) {
-    QPainter p(&bild_);
-    p.drawImage(QPointF(0, 0), gespeichertesBild_);
-  }
+  if (!gespeichertesBild_.isNull()) Maler().drawImage(QPointF(0, 0), gespeichertesBild_);
   schmutzig_ = rect();
   if (!neuzeichnen_.isActive()) neuzeichnen_.start();
 }
@@ -177,17 +190,14 @@ QPointF Begrenzt(QPointF p) {
 }  // namespace
 
 void Zeichenflaeche::Line(double x1, double y1, double x2, double y2, std::optional<QColor> farbe) {
-  Passend();
   const QColor f = farbe.value_or(vordergrund_);
   cx_ = x2;
   cy_ = y2;
   if (!Endlich(x1, y1, x2, y2)) return;
   const QPointF a = Begrenzt(ZuPixel(x1, y1)), b = Begrenzt(ZuPixel(x2, y2));
-  {
-    QPainter p(&bild_);
-    p.setPen(Stift(f));
-    p.drawLine(a, b);
-  }
+  QPainter& p = Maler();
+  p.setPen(Stift(f));
+  p.drawLine(a, b);
   Geaendert(QRectF(a, b).normalized());
   Zeichenoperation op = Op(Zeichenoperation::Linie, x1, y1, x2, y2);
   op.farbe = f;
@@ -208,17 +218,14 @@ void Zeichenflaeche::BoxGefuellt(double x1, double y1, double x2, double y2, std
 
 // A box drawn in the line colour; filled with it, or with the fill settings.
 void Zeichenflaeche::Rechteck(double x1, double y1, double x2, double y2, const QColor& f, bool voll) {
-  Passend();
   cx_ = x2;
   cy_ = y2;
   if (!Endlich(x1, y1, x2, y2)) return;
   const QRectF r = QRectF(Begrenzt(ZuPixel(x1, y1)), Begrenzt(ZuPixel(x2, y2))).normalized();
-  {
-    QPainter p(&bild_);
-    p.setPen(Stift(f));
-    p.setBrush(voll ? QBrush(f) : fuellart_ == Voll ? QBrush(fuellfarbe_) : QBrush(Qt::NoBrush));
-    p.drawRect(r);
-  }
+  QPainter& p = Maler();
+  p.setPen(Stift(f));
+  p.setBrush(voll ? QBrush(f) : fuellart_ == Voll ? QBrush(fuellfarbe_) : QBrush(Qt::NoBrush));
+  p.drawRect(r);
   Geaendert(r);
   Zeichenoperation op = Op(voll ? Zeichenoperation::VollerRahmen : Zeichenoperation::Rahmen, x1, y1, x2, y2);
   op.farbe = f;
@@ -227,20 +234,16 @@ void Zeichenflaeche::Rechteck(double x1, double y1, double x2, double y2, const 
 }
 
 void Zeichenflaeche::PSet(double x, double y, std::optional<QColor> farbe) {
-  Passend();
   const QColor f = farbe.value_or(vordergrund_);
   cx_ = x;
   cy_ = y;
   if (!Endlich(x, y)) return;
   const QPointF a = Begrenzt(ZuPixel(x, y));
-  {
-    QPainter p(&bild_);
-    QPen stift = Stift(f);
-    stift.setStyle(Qt::SolidLine);
-    stift.setCapStyle(stift_ > 1 ? Qt::RoundCap : Qt::SquareCap);
-    p.setPen(stift);
-    p.drawPoint(a);
-  }
+  QPainter& p = Maler();
+  QPen stift = Stift(f);
+  stift.setStyle(Qt::SolidLine);
+  p.setPen(stift);
+  p.drawPoint(a);
   Geaendert(QRectF(a, a));
   Zeichenoperation op = Op(Zeichenoperation::Punkt, x, y, x, y);
   op.farbe = f;
@@ -254,7 +257,6 @@ void Zeichenflaeche::Circle(double x, double y, double r, std::optional<QColor> 
 
 void Zeichenflaeche::Circle(double x, double y, double r, std::optional<QColor> farbe, double start,
                             double ende) {
-  Passend();
   const QColor f = farbe.value_or(vordergrund_);
   cx_ = x;
   cy_ = y;
@@ -263,26 +265,24 @@ void Zeichenflaeche::Circle(double x, double y, double r, std::optional<QColor> 
   // The radius is in horizontal units; the figure is a true circle on screen.
   const double rp = std::min(1e6, std::fabs(r * std::max(1, width()) / ScaleWidth()));
   const QRectF kasten(m.x() - rp, m.y() - rp, 2 * rp, 2 * rp);
-  {
-    QPainter p(&bild_);
-    p.setPen(Stift(f));
-    p.setBrush(fuellart_ == Voll ? QBrush(fuellfarbe_) : Qt::NoBrush);
-    if (start == 0 && ende == 0) {
-      p.drawEllipse(kasten);
-    } else {
-      // A negative angle draws the radius to that end as well (a sector).
-      const bool sektor = start < 0 || ende < 0;
-      double a = std::fmod(std::fabs(start), ZweiPi), b = std::fmod(std::fabs(ende), ZweiPi);
-      double spanne = b - a;
-      if (spanne <= 0) spanne += ZweiPi;
-      const int a16 = int(std::lround(a * 180 / M_PI * 16));
-      const int s16 = int(std::lround(spanne * 180 / M_PI * 16));
-      // An open arc is never filled; a sector is, with the fill settings.
-      if (sektor)
-        p.drawPie(kasten, a16, s16);
-      else
-        p.drawArc(kasten, a16, s16);
-    }
+  QPainter& p = Maler();
+  p.setPen(Stift(f));
+  p.setBrush(fuellart_ == Voll ? QBrush(fuellfarbe_) : Qt::NoBrush);
+  if (start == 0 && ende == 0) {
+    p.drawEllipse(kasten);
+  } else {
+    // A negative angle draws the radius to that end as well (a sector).
+    const bool sektor = start < 0 || ende < 0;
+    double a = std::fmod(std::fabs(start), ZweiPi), b = std::fmod(std::fabs(ende), ZweiPi);
+    double spanne = b - a;
+    if (spanne <= 0) spanne += ZweiPi;
+    const int a16 = int(std::lround(a * 180 / M_PI * 16));
+    const int s16 = int(std::lround(spanne * 180 / M_PI * 16));
+    // An open arc is never filled; a sector is, with the fill settings.
+    if (sektor)
+      p.drawPie(kasten, a16, s16);
+    else
+      p.drawArc(kasten, a16, s16);
   }
   Geaendert(kasten);
   Zeichenoperation op = Op(Zeichenoperation::Kreis, x, y, x, y, r, start, ende);
@@ -300,12 +300,20 @@ void Zeichenflaeche::Print(std::initializer_list<Druckteil> teile) {
   for (const QString& zeile : zeilen) Zeile(zeile);
 }
 
+// Without antialiasing: printing a text again changes no pixel, and printing
+// it in the back colour erases it.
+QFont Zeichenflaeche::Druckschrift() const {
+  QFont f = schrift_;
+  f.setStyleStrategy(QFont::NoAntialias);
+  return f;
+}
+
 void Zeichenflaeche::Zeile(const QString& zeile) {
-  const QFontMetricsF fm(schrift_, this);
+  const QFontMetricsF fm(Druckschrift(), this);
   const QPointF a = ZuPixel(cx_, cy_);
   if (!zeile.isEmpty() && Endlich(cx_, cy_)) {
-    QPainter p(&bild_);
-    p.setFont(schrift_);
+    QPainter& p = Maler();
+    p.setFont(Druckschrift());
     p.setPen(vordergrund_);
     const QRectF kasten(Begrenzt(a), QSizeF(fm.horizontalAdvance(zeile) + 2, fm.height() + 1));
     p.drawText(kasten, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, zeile);
@@ -321,12 +329,12 @@ void Zeichenflaeche::Zeile(const QString& zeile) {
 }
 
 double Zeichenflaeche::TextWidth(const QString& text) const {
-  const QFontMetricsF fm(schrift_, this);
+  const QFontMetricsF fm(Druckschrift(), this);
   return fm.horizontalAdvance(text) * ScaleWidth() / std::max(1, width());
 }
 
 double Zeichenflaeche::TextHeight(const QString& text) const {
-  const QFontMetricsF fm(schrift_, this);
+  const QFontMetricsF fm(Druckschrift(), this);
   Q_UNUSED(text);
   return fm.height() * ScaleHeight() / std::max(1, height());
 }
@@ -348,6 +356,7 @@ void Zeichenflaeche::setBild(const QImage& bild, bool autoSize) {
 // ---- widget events -----------------------------------------------------
 
 void Zeichenflaeche::paintEvent(QPaintEvent* e) {
+  MalerBeenden();
   QPainter p(this);
   p.drawImage(e->rect(), bild_, QRectF(QPointF(e->rect().topLeft()) * devicePixelRatioF(),
                                        QSizeF(e->rect().size()) * devicePixelRatioF()));

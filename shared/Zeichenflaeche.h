@@ -6,6 +6,7 @@
 #include <QColor>
 #include <QFont>
 #include <QImage>
+#include <QPainter>
 #include <QRect>
 #include <QString>
 #include <QTimer>
@@ -140,14 +141,20 @@ class Zeichenflaeche : public Steuerelement<QWidget> {
  private:
   void Leeren();
   void Zeile(const QString& zeile);
+  QFont Druckschrift() const;
   void Rechteck(double x1, double y1, double x2, double y2, const QColor& f, bool voll);
   void Passend() const;
+  // The painter on the backing image stays open across operations; it ends
+  // for a repaint, a new image size and a clear, and before the image is read.
+  QPainter& Maler();
+  void MalerBeenden() const;
   void Geaendert(const QRectF& pixel);
   void Aufzeichnen(const Zeichenoperation& op);
   QPen Stift(const QColor& farbe) const;
   void MausSignal(QMouseEvent* e, int welches);
 
   mutable QImage bild_;
+  mutable QPainter maler_;  // after bild_: ends before the image goes
   QImage gespeichertesBild_;
   bool benutzerMassstab_ = false;
   double sl_ = 0, st_ = 0, sw_ = 1, sh_ = 1;

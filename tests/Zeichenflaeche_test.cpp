@@ -202,3 +202,53 @@ TEST_F(Flaeche, SolidFillFillsCirclesAndSectorsButNotOpenArcs) {
   bild->Circle(0, 0, 50, Palettenfarbe(0));
   EXPECT_EQ(Pixel(100, 100), qRgb(0, 0, 255)) << "inside a circle";
 }
+
+TEST_F(Flaeche, PrintingAgainChangesNoPixelAndInTheBackColourErases) {
+  struct {
+    const char* name;
+    double groesse;
+    bool fett;
+  } schriften[] = {{"MS Sans Serif", 8.25, false}, {"MS Sans Serif", 12, true}, {"Courier", 10, false},
+                   {"Arial", 13.5, true}};
+  bild->Scale(0, 0, 100, 100);
+  for (const auto& s : schriften) {
+    bild->setFontName(QString::fromLatin1(s.name));
+    bild->setFontSize(s.groesse);
+    bild->setFontBold(s.fett);
+    auto drucke = [&](const QColor& farbe) {
+      bild->setForeColor(farbe);
+      bild->setCurrentX(3.3);
+      bild->setCurrentY(40.7);
+      bild->Print({"Klicken aktiviert/deaktiviert Bild", 2.5});
+    };
+    drucke(Palettenfarbe(0));
+    const QImage einmal = bild->Abbild();
+    EXPECT_GT(NichtWeiss(), 0) << s.name;
+    for (int i = 0; i < 20; ++i) drucke(Palettenfarbe(0));
+    EXPECT_EQ(bild->Abbild(), einmal) << s.name << " " << s.groesse;
+    drucke(Palettenfarbe(15));
+    EXPECT_EQ(NichtWeiss(), 0) << s.name << " " << s.groesse;
+  }
+}
+
+TEST_F(Flaeche, ImageReadBackStaysAsItWasWhileDrawingGoesOn) {
+  // The painter stays open between operations: a copy taken in between, a
+  // resize and a change of the back colour must each see a finished image.
+  bild->Scale(0, 0, 200, 200);
+  bild->Line(10, 10, 190, 10, Palettenfarbe(12));
+  const QImage vorher = bild->Abbild();
+  bild->Line(10, 50, 190, 50, Palettenfarbe(12));
+  EXPECT_EQ(vorher.pixel(100, 50), qRgb(255, 255, 255)) << "the copy changed with the drawing";
+  EXPECT_EQ(Pixel(100, 50), qRgb(255, 0, 0));
+
+  bild->setGeometry(0, 0, 300, 250);
+  bild->Scale(0, 0, 300, 250);
+  bild->Line(10, 240, 290, 240, Palettenfarbe(9));
+  EXPECT_EQ(Pixel(100, 10), qRgb(255, 0, 0)) << "kept across the resize";
+  EXPECT_EQ(Pixel(250, 240), qRgb(0, 0, 255));
+
+  bild->setBackColor(Palettenfarbe(14));
+  EXPECT_EQ(Pixel(100, 10), qRgb(255, 255, 0));
+  bild->PSet(20, 20, Palettenfarbe(0));
+  EXPECT_EQ(Pixel(20, 20), qRgb(0, 0, 0));
+}
