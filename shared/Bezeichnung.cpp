@@ -46,6 +46,13 @@ void Bezeichnung::Anpassen() {
   }
 }
 
+// The label takes the press itself, so that its release (and click) comes to
+// it also when it lies inside a control that takes presses.
+void Bezeichnung::mousePressEvent(QMouseEvent* e) {
+  QLabel::mousePressEvent(e);
+  e->accept();
+}
+
 void Bezeichnung::mouseReleaseEvent(QMouseEvent* e) {
   QLabel::mouseReleaseEvent(e);
   if (e->button() == Qt::LeftButton && rect().contains(e->position().toPoint())) emit Click();

@@ -30,6 +30,7 @@ class Bezeichnung : public Steuerelement<QLabel> {
   void DblClick();
 
  protected:
+  void mousePressEvent(QMouseEvent* e) override;
   void mouseReleaseEvent(QMouseEvent* e) override;
   void mouseDoubleClickEvent(QMouseEvent* e) override;
   void schriftGeaendert() override { Anpassen(); }

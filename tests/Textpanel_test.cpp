@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QFontInfo>
+#include <QTest>
 #include <QWidget>
 
 #include "Bezeichnung.h"
@@ -64,4 +65,26 @@ TEST_F(Panelfenster, APanelInsideTheDrawingKeepsTheDrawingShown) {
   Textpanel::Zeige(*Text1, QStringLiteral("Perioden"), {}, Picture1);
   EXPECT_TRUE(Picture1->isVisible());
   EXPECT_TRUE(Text1->isVisible());
+}
+
+// A panel inside the surface gets its own click (the surface takes presses
+// and would otherwise catch the release); a pass-through label gives it on.
+TEST(PanelInTheDrawing, TakesItsOwnClickUnlessItLetsClicksThrough) {
+  QWidget fenster;
+  fenster.resize(400, 300);
+  auto* Picture1 = new Zeichenflaeche(&fenster);
+  Picture1->setGeometry(0, 0, 400, 300);
+  auto* lbl = new Bezeichnung(Picture1);
+  lbl->setGeometry(0, 0, 400, 300);
+  fenster.show();
+  int panel = 0, flaeche = 0;
+  QObject::connect(lbl, &Bezeichnung::Click, [&] { ++panel; });
+  QObject::connect(Picture1, &Zeichenflaeche::Click, [&] { ++flaeche; });
+  for (bool durch : {false, true}) {
+    lbl->setKlickDurchlassen(durch);
+    panel = flaeche = 0;
+    QTest::mouseClick(durch ? static_cast<QWidget*>(Picture1) : lbl, Qt::LeftButton, {}, QPoint(200, 150));
+    EXPECT_EQ(panel, durch ? 0 : 1) << durch;
+    EXPECT_EQ(flaeche, durch ? 1 : 0) << durch;
+  }
 }
