@@ -10,7 +10,7 @@
 
 #include "Ereignisse.h"
 #include "Farben.h"
-#include "Form1.h"
+#include "Zeve/Form1.h"
 #include "Formlader.h"
 #include "Wurf.h"
 
