@@ -37,6 +37,25 @@ void Bezeichnung::setKlickDurchlassen(bool an) { setAttribute(Qt::WA_Transparent
 
 void Bezeichnung::setRahmen(bool an) { setFrameStyle(an ? (QFrame::Box | QFrame::Plain) : QFrame::NoFrame); }
 
+Bezeichnung* Bezeichnung::Kopie() const {
+  auto* k = new Bezeichnung(parentWidget());
+  k->hide();
+  k->setGeometry(geometry());
+  if (testAttribute(Qt::WA_SetFont)) k->setFont(font());
+  if (testAttribute(Qt::WA_SetPalette)) k->setPalette(palette());
+  if (testAttribute(Qt::WA_SetCursor)) k->setCursor(cursor());
+  k->setAutoFillBackground(autoFillBackground());
+  k->QLabel::setAlignment(alignment());
+  k->QLabel::setWordWrap(wordWrap());
+  k->setFrameStyle(frameStyle());
+  k->setAttribute(Qt::WA_TransparentForMouseEvents, testAttribute(Qt::WA_TransparentForMouseEvents));
+  k->setToolTip(toolTip());
+  k->setEnabled(isEnabled());
+  k->autoSize_ = autoSize_;
+  k->setCaption(caption_);
+  return k;
+}
+
 void Bezeichnung::Anpassen() {
   if (!autoSize_) return;
   if (wordWrap()) {

@@ -24,6 +24,9 @@ class Bezeichnung : public Steuerelement<QLabel> {
   // Clicks go through to the control below (a drawing surface).
   void setKlickDurchlassen(bool an);
   void setRahmen(bool an);
+  // A hidden label in the same container with this one's designed properties
+  // (size, font, colours, alignment, border, caption): a control array's new element.
+  Bezeichnung* Kopie() const;
 
  signals:
   void Click();
