@@ -2,7 +2,10 @@
 
 #include "Ereignisse.h"
 #include "Schrift.h"
+#include "frmInterferenzen.h"
+#include "frmLissajous.h"
 #include "frmPeriode.h"
+#include "frmStehendeWelle.h"
 
 namespace Divuru {
 
@@ -62,7 +65,7 @@ void frmDivuru::Form_Load() {
 
 void frmDivuru::cmdPendPer_Click() { MenueAufruf<frmPeriode>(); }
 
-void frmDivuru::cmdInterfer_Click() {}
+void frmDivuru::cmdInterfer_Click() { MenueAufruf<frmInterferenzen>(); }
 
 void frmDivuru::cmdErzwSchw_Click() {}
 
@@ -70,6 +73,7 @@ void frmDivuru::cmdGedSchw_Click() {}
 
 void frmDivuru::cmdStehendeWelle_Click() {
   cmdStehendeWelle->setEnabled(false);
+  MenueAufruf<frmStehendeWelle>();
   cmdStehendeWelle->setEnabled(true);
 }
 
@@ -77,7 +81,7 @@ void frmDivuru::cmdGruppenge_Click() {}
 
 void frmDivuru::cmdZirkular_Click() {}
 
-void frmDivuru::cmdLissajous_Click() {}
+void frmDivuru::cmdLissajous_Click() { MenueAufruf<frmLissajous>(); }
 
 void frmDivuru::cmdZeiger_Click() {}
 
