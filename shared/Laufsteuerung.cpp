@@ -30,6 +30,8 @@ void Laufsteuerung::Starte(Regel regel, std::function<void()> lauf, Verbergen ve
     gestoppt_ = false;
     lauf = std::exchange(neustart_, nullptr);
     verbergen = neustartVerbergen_;
+    // A restart asked for before the form was hidden does not run hidden.
+    if (verbergen == EndetBeimVerbergen && !form_.isVisible()) break;
   }
   neustart_ = nullptr;
 }

@@ -27,7 +27,8 @@ class Laufsteuerung {
   Laufsteuerung& operator=(const Laufsteuerung&) = delete;
 
   // Runs 'lauf' now when no run is active and returns when it (and any
-  // restart asked for meanwhile) has ended; otherwise acts by 'regel'.
+  // restart asked for meanwhile) has ended; otherwise acts by 'regel'. A
+  // restart of a run that ends on hiding is dropped when the form is hidden.
   void Starte(Regel regel, std::function<void()> lauf, Verbergen verbergen = LaeuftVerborgenWeiter);
 
   // A run is active (it may be stopped and not yet unwound).

@@ -120,6 +120,28 @@ TEST_F(Laufregeln, StoppVerwirftEinenAngefordertenNeustart) {
   EXPECT_EQ(f->Protokoll, (P{"A an", "A ab 1"}));
 }
 
+// A restart pressed before the form was hidden must not draw into the hidden form.
+TEST_F(Laufregeln, NeustartVorDemVerbergenUnterbleibtWennDerLaufBeimVerbergenEndet) {
+  for (auto verbergen : {Laufsteuerung::EndetBeimVerbergen, Laufsteuerung::LaeuftVerborgenWeiter}) {
+    SCOPED_TRACE(verbergen);
+    f->Show();
+    f->Protokoll.clear();
+    f->beiSchritt = [this, verbergen](const std::string& name, int i) {
+      if (name != "A" || i != 2) return;
+      nachPumpe = [this, verbergen] {
+        f->Lauf(Laufsteuerung::Neustart, "B", verbergen);
+        f->Hide();
+      };
+    };
+    f->Lauf(Laufsteuerung::Neustart, "A", verbergen);
+    if (verbergen == Laufsteuerung::EndetBeimVerbergen)
+      EXPECT_EQ(f->Protokoll, (P{"A an", "A ab 2"}));
+    else
+      EXPECT_EQ(f->Protokoll, (P{"A an", "A ab 2", "B an", "B fertig"}));
+    EXPECT_FALSE(f->Laeufe.Aktiv());
+  }
+}
+
 TEST_F(Laufregeln, EntladenVerbergenUndProgrammendeImLaufUndInDerPause) {
   struct Fall {
     const char* name;

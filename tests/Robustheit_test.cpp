@@ -476,6 +476,11 @@ void Robustheit::ImProzess() {
     EXPECT_LT(ms, RueckkehrGrenzeMs) << "the modal call returned late\n" << b.Protokoll();
     b.Pruefen();
     for (const std::string& s : b.Befunde()) ADD_FAILURE() << s << "\n" << b.Protokoll();
+    if (ende == Ende::Zurueck && form().verbirgt && f) {
+      EXPECT_FALSE(f->isVisible()) << "the back button hides the form";
+      EXPECT_FALSE(f->Entladen()) << "the back button leaves the form loaded";
+      f->Unload();
+    }
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(f.isNull()) << "the form was not destroyed";
   }

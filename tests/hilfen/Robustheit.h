@@ -13,6 +13,8 @@
 //       Bedienung::AusMenue<frmMenue, frmDuffing>("frmDuffing", &frmMenue::cmdDuffing, 1),
 //       // the start form of a one-form program, with the caption of its back button ("" if none)
 //       Bedienung::Startform<frmDrallrad>("frmDrallrad", 1, "&Zurück", false),
+//       // a form that its back button hides
+//       Bedienung::Verbergend(Bedienung::AusMenue<frmDivuru, frmLissajous>("frmLissajous", ...)),
 //   };
 //   ROBUSTHEIT_PROGRAMM(Zuradazerur, Formen);
 //
@@ -57,6 +59,7 @@ struct Formfall {
   std::function<Form*()> instanz;            // the instance the next modal call shows
   std::function<void()> aufrufen;            // the modal call (in-process cases)
   std::function<Programmstart()> starten;    // the program around it (subprocess cases)
+  bool verbirgt = false;                     // the back button hides the form instead of unloading it
 };
 
 // A form that the menu M opens with its button knopf.
@@ -100,6 +103,13 @@ Formfall Startform(const char* name, int dauer, const char* zurueck, A... a) {
     p.oeffnen = [start] { start->Show(); };
     return p;
   };
+  return f;
+}
+
+// A form whose back button hides it: after that end it must be hidden and
+// still loaded (the test then unloads it, so that every case starts afresh).
+inline Formfall Verbergend(Formfall f) {
+  f.verbirgt = true;
   return f;
 }
 

@@ -1,0 +1,24 @@
+// The forms of the oscillation-and-wave menu under the random user.
+#include "frmDivuru.h"
+#include "frmInterferenzen.h"
+#include "frmLissajous.h"
+#include "frmPeriode.h"
+#include "frmStehendeWelle.h"
+#include "hilfen/Robustheit.h"
+
+namespace {
+
+using Bedienung::AusMenue;
+using Bedienung::Verbergend;
+using Divuru::frmDivuru;
+
+const Bedienung::Formfall Formen[] = {
+    AusMenue<frmDivuru, frmPeriode>("frmPeriode", &frmDivuru::cmdPendPer, 1),
+    Verbergend(AusMenue<frmDivuru, Divuru::frmStehendeWelle>("frmStehendeWelle", &frmDivuru::cmdStehendeWelle, 1)),
+    Verbergend(AusMenue<frmDivuru, Divuru::frmInterferenzen>("frmInterferenzen", &frmDivuru::cmdInterfer, 1)),
+    Verbergend(AusMenue<frmDivuru, Divuru::frmLissajous>("frmLissajous", &frmDivuru::cmdLissajous, 1)),
+};
+
+}  // namespace
+
+ROBUSTHEIT_PROGRAMM(Divuru, Formen);
