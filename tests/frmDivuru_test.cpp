@@ -3,16 +3,33 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QEventLoop>
 #include <QProcess>
 #include <QTimer>
+#include <ctime>
 
 #include "Einheiten.h"
+#include "Waehrenddessen.h"
 #include "frmDivuru.h"
+#include "frmInterferenzen.h"
+#include "frmLissajous.h"
 #include "frmPeriode.h"
+#include "frmStehendeWelle.h"
 
 using Divuru::frmDivuru;
+using Divuru::frmInterferenzen;
+using Divuru::frmLissajous;
+using Divuru::frmStehendeWelle;
 
 namespace {
+// Lets events run for ms milliseconds, sleeping while none come.
+void LassEreignisseLaufen(int ms) {
+  QEventLoop schleife;
+  QTimer::singleShot(ms, &schleife, &QEventLoop::quit);
+  schleife.exec();
+}
+
 struct Bildschirm {
   long sw, sh;
 };
@@ -24,9 +41,14 @@ class DivuruMenue : public ::testing::Test {
     m.Laden();
   }
   void TearDown() override {
+    // The forms that hide stay loaded: every test starts afresh.
+    FormInstanz<frmStehendeWelle>()->Unload();
+    FormInstanz<frmInterferenzen>()->Unload();
+    FormInstanz<frmLissajous>()->Unload();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     Einheiten::SetzeBildschirm(0, 0);
   }
+  static void Laufen(int ms) { LassEreignisseLaufen(ms); }
   // Clicks a menu button; 'darin' runs while its form is shown and must end the show.
   void Oeffne(Schaltflaeche* knopf, std::function<void()> darin) {
     QTimer::singleShot(0, darin);
@@ -107,6 +129,130 @@ TEST_F(DivuruMenue, PendulumPeriodFormStartsAfreshWhenReopened) {
   EXPECT_TRUE(m.cmdPendPer->isEnabled());
 }
 
+TEST_F(DivuruMenue, StandingWaveButtonIsGreyedWhileItsFormShowsAndItsCycleRunsOnWhileHidden) {
+  QPointer<frmStehendeWelle> f;
+  int takte = 0;
+  Oeffne(m.cmdStehendeWelle, [&] {
+    f = FormInstanz<frmStehendeWelle>();
+    EXPECT_TRUE(f->isVisible());
+    EXPECT_FALSE(m.cmdStehendeWelle->isEnabled());
+    for (Schaltflaeche* b : {m.cmdPendPer, m.cmdInterfer, m.cmdLissajous, m.cmdFourier, m.cmdEnde})
+      EXPECT_TRUE(b->isEnabled());
+    f->cmdZahl->click();
+    f->HScroll1->setValue(20);
+    QObject::connect(f->Timer1, &Zeitgeber::Timer, [&] { ++takte; });
+    f->cmdZurueck->click();
+  });
+  ASSERT_TRUE(f);
+  EXPECT_TRUE(m.cmdStehendeWelle->isEnabled()) << "usable again after the back button";
+  EXPECT_FALSE(f->isVisible());
+  Laufen(300);
+  EXPECT_GE(takte, 5) << "the timer ticks on behind the menu";
+  Oeffne(m.cmdStehendeWelle, [&] {
+    EXPECT_EQ(FormInstanz<frmStehendeWelle>(), f.data()) << "the same loaded form";
+    EXPECT_EQ(f->Zahl, 2) << "the load handler did not run again";
+    EXPECT_TRUE(f->Timer1->Enabled());
+    const int vorher = takte;
+    Laufen(100);
+    EXPECT_GT(takte, vorher) << "the cycle is still running";
+    f->cmdZurueck->click();
+  });
+}
+
+TEST_F(DivuruMenue, InterferenceFormShowsItsBarsAsLeftWhenReopened) {
+  QPointer<frmInterferenzen> f;
+  Oeffne(m.cmdInterfer, [&] {
+    f = FormInstanz<frmInterferenzen>();
+    f->VScrollPhase->setValue(157);
+    f->VScrollAmpl->setValue(50);
+    f->cmdZurueck->click();
+  });
+  Oeffne(m.cmdInterfer, [&] {
+    ASSERT_EQ(FormInstanz<frmInterferenzen>(), f.data());
+    EXPECT_EQ(f->VScrollPhase->Value(), 157);
+    EXPECT_FLOAT_EQ(f->Phasenverschiebung, 1.57f);
+    EXPECT_EQ(f->lblPhase->Caption().toStdString(), "rel.\r\nPhase: \r\n1,57");
+    EXPECT_EQ(f->VScrollAmpl->Value(), 50);
+    EXPECT_EQ(f->lblVerzoegerung->Caption().toStdString(), "zeitl. Verzögerung: 200") << "untouched";
+    f->cmdZurueck->click();
+  });
+}
+
+namespace {
+// A form left by its back button while it draws or pauses.
+struct Verlassen {
+  const char* name;
+  std::function<Schaltflaeche*(frmDivuru&)> knopf;
+  std::function<Form*()> form;
+  std::function<void(Form*)> beginnen;   // starts the drawing (returns when it ends)
+  std::function<bool(Form*)> soweit;     // the moment to leave
+  std::function<void(Form*)> zurueck;
+};
+
+template <class F>
+Verlassen Fall(const char* name, Schaltflaeche* frmDivuru::*knopf, bool pausieren) {
+  return {name,
+          [knopf](frmDivuru& m) { return m.*knopf; },
+          [] { return FormInstanz<F>(); },
+          [](Form* f) { static_cast<F*>(f)->cmdBerechnen->click(); },
+          [pausieren](Form* f) {
+            auto* g = static_cast<F*>(f);
+            const bool gezeichnet = g->Picture1->Aufzeichnung().size() > 4;
+            if (!pausieren || !gezeichnet) return gezeichnet;
+            if constexpr (std::is_same_v<F, frmLissajous>) {
+              if (g->Stopp.Pause) return true;
+              QTimer::singleShot(0, g, [g] { g->Picture1->Click(); });
+            }
+            return false;
+          },
+          [](Form* f) { static_cast<F*>(f)->cmdZurueck->click(); }};
+}
+
+class DivuruVerlassen : public ::testing::TestWithParam<Verlassen> {
+ protected:
+  void SetUp() override {
+    Einheiten::SetzeBildschirm(15360, 11520, 15);
+    m.Laden();
+  }
+  void TearDown() override {
+    FormInstanz<frmInterferenzen>()->Unload();
+    FormInstanz<frmLissajous>()->Unload();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    Einheiten::SetzeBildschirm(0, 0);
+  }
+  frmDivuru m;
+};
+}  // namespace
+
+TEST_P(DivuruVerlassen, HidingADrawingFormReturnsTheMenuAtOnceAndLeavesTheProcessIdle) {
+  const Verlassen& v = GetParam();
+  Form* f = v.form();
+  for (Zeichenflaeche* z : f->findChildren<Zeichenflaeche*>()) z->Aufzeichnen(true);
+  QElapsedTimer seitZurueck;
+  Waehrenddessen verlassen([&] { return f->isVisible() && v.soweit(f); },
+                           [&] {
+                             seitZurueck.start();
+                             v.zurueck(f);
+                           });
+  QTimer::singleShot(0, [&] { v.beginnen(f); });
+  v.knopf(m)->click();
+  ASSERT_TRUE(seitZurueck.isValid()) << "the form was left";
+  EXPECT_LT(seitZurueck.elapsed(), 200) << "the menu's show returned late";
+  EXPECT_FALSE(f->Laeufe.Aktiv());
+  // CPU time over a second after the hide.
+  const std::clock_t vorher = std::clock();
+  LassEreignisseLaufen(1000);
+  const double cpu = double(std::clock() - vorher) / CLOCKS_PER_SEC;
+  EXPECT_LT(cpu, 0.1) << "CPU seconds in one second behind the menu";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Formen, DivuruVerlassen,
+    ::testing::Values(Fall<frmInterferenzen>("Interferenzen", &frmDivuru::cmdInterfer, false),
+                      Fall<frmLissajous>("Lissajous", &frmDivuru::cmdLissajous, false),
+                      Fall<frmLissajous>("LissajousInDerPause", &frmDivuru::cmdLissajous, true)),
+    [](const ::testing::TestParamInfo<Verlassen>& i) { return std::string(i.param.name); });
+
 namespace {
 struct EndeFall {
   const char* art;
@@ -128,4 +274,6 @@ TEST_P(DivuruEnde, EndsTheProcessWithStatusZero) {
   EXPECT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
 }
 
-INSTANTIATE_TEST_SUITE_P(Arten, DivuruEnde, ::testing::Values(EndeFall{"knopf"}, EndeFall{"fenster"}));
+INSTANTIATE_TEST_SUITE_P(Arten, DivuruEnde,
+                         ::testing::Values(EndeFall{"knopf"}, EndeFall{"fenster"}, EndeFall{"verborgen"},
+                                           EndeFall{"verborgen_knopf"}));

@@ -3,7 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QTimer>
 #include <vector>
 
 #include "Formlader.h"
@@ -134,17 +135,11 @@ TEST_F(StehendeWelleForm, IntervalFollowsTheBarFromTheNextTickOn) {
   f->Timer1->Timer();
   EXPECT_EQ(f->Timer1->Interval(), 40);
   // And the timer really ticks at it: about 12 frames in half a second.
-  const int vorher = f->BildNummer;
-  QElapsedTimer uhr;
-  uhr.start();
-  int schritte = 0, letzte = vorher;
-  while (uhr.elapsed() < 500) {
-    QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 10);
-    if (f->BildNummer != letzte) {
-      ++schritte;
-      letzte = f->BildNummer;
-    }
-  }
+  int schritte = 0;
+  QObject::connect(f->Timer1, &Zeitgeber::Timer, [&] { ++schritte; });
+  QEventLoop schleife;
+  QTimer::singleShot(500, &schleife, &QEventLoop::quit);
+  schleife.exec();
   EXPECT_GE(schritte, 5);
   EXPECT_LE(schritte, 14);
 }
