@@ -1,0 +1,65 @@
+// The text-fitting rule: the largest whole size that fits, never above the designed one.
+#include <gtest/gtest.h>
+
+#include <QFontMetricsF>
+
+#include "Bezeichnung.h"
+#include "Form.h"
+#include "Schrift.h"
+#include "Schriftanpassung.h"
+
+namespace {
+const QString Hilfe = QStringLiteral(
+    "Die Schwingungsdauer T0 des ungedämpften Pendels ohne Unwucht ist einstellbar.\n"
+    "Die Dämpfung Delta wird über die Wirbelstrombremse eingestellt.\n"
+    "A0 ist die Amplitude des Erregers, T0 seine Periode.");
+}
+
+TEST(Schriftanpassung, LargestWholeSizeThatFitsNeverAboveTheDesignedOne) {
+  struct {
+    const char* fall;
+    QString text;
+    double entwurf;
+    QSize platz;
+    bool umbrechen, schrumpft;
+  } faelle[] = {
+      {"fits at the designed size", QStringLiteral("Zurück"), 9.75, {400, 100}, false, false},
+      {"a long line in a narrow place", Hilfe, 12, {450, 400}, false, true},
+      {"wrapped lines in a low place", Hilfe, 12, {300, 120}, true, true},
+      {"a table of twenty lines", QStringLiteral("90°    2.367 s    1.180\n").repeated(20), 12, {400, 300}, false,
+       true},
+  };
+  for (const auto& c : faelle) {
+    const QFont entwurf = Schrift(QStringLiteral("Arial"), c.entwurf, true);
+    const QFont f = Schriftanpassung::Passend(c.text, entwurf, c.platz, c.umbrechen);
+    EXPECT_EQ(f.pointSizeF() < c.entwurf, c.schrumpft) << c.fall;
+    EXPECT_TRUE(Schriftanpassung::Passt(c.text, f, c.platz, c.umbrechen)) << c.fall << " at " << f.pointSizeF();
+    if (f.pointSizeF() < c.entwurf) {
+      EXPECT_EQ(f.pointSizeF(), std::floor(f.pointSizeF())) << c.fall << ": a whole size";
+      QFont groesser = f;
+      groesser.setPointSizeF(f.pointSizeF() + 1);
+      EXPECT_FALSE(Schriftanpassung::Passt(c.text, groesser, c.platz, c.umbrechen)) << c.fall;
+    }
+    EXPECT_EQ(f.family(), entwurf.family()) << c.fall;
+    EXPECT_EQ(f.bold(), entwurf.bold()) << c.fall;
+  }
+  // A place that no size fits: the smallest size.
+  const QFont winzig = Schriftanpassung::Passend(Hilfe, Schrift(QStringLiteral("Arial"), 12), {20, 5}, true);
+  EXPECT_EQ(winzig.pointSizeF(), Schriftanpassung::Kleinste);
+}
+
+TEST(Schriftanpassung, ALabelShrinksToShowItsWholeCaptionAndGrowsBackWhenItFits) {
+  Form form;
+  Bezeichnung label(&form);
+  label.setWordWrap(true);
+  label.setGeometry(0, 0, 300, 90);
+  label.setCaption(Hilfe);
+  const QFont entwurf = Schrift(QStringLiteral("Arial"), 12);
+  Schriftanpassung::Anpassen(label, entwurf);
+  EXPECT_LT(label.font().pointSizeF(), 12);
+  const QFontMetricsF fm(label.font());
+  EXPECT_LE(fm.boundingRect(QRectF(0, 0, 300, 1e6), Qt::TextWordWrap, Hilfe).height(), 90);
+  label.setGeometry(0, 0, 900, 400);
+  Schriftanpassung::Anpassen(label, entwurf);
+  EXPECT_EQ(label.font().pointSizeF(), 12);
+}
