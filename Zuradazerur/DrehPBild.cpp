@@ -20,6 +20,13 @@ DrehPBild::DrehPBild() {
 void DrehPBild::Form_Load() {
   Bildschirmlayout();
   Zentriert(Label1, 0.03 * SH);
+  // On a low screen the picture shrinks, in its proportions, to end above the button.
+  const double frei = 0.75 * SH - 0.13 * SH - cmdZurueck->Height() / 4;
+  if (Picture1->Height() > frei) {
+    const QImage bild = Apparatebild();
+    const double f = frei / Picture1->Height();
+    Picture1->setBild(bild.scaled(bild.size() * f, Qt::KeepAspectRatio, Qt::SmoothTransformation), true);
+  }
   Zentriert(Picture1, 0.13 * SH);
   Zentriert(cmdZurueck, 0.75 * SH);
 }

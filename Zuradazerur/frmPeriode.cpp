@@ -2,6 +2,7 @@
 
 #include "Pendelperiode.h"
 #include "Schrift.h"
+#include "Schriftanpassung.h"
 #include "Zahlanzeige.h"
 
 frmPeriode::frmPeriode() {
@@ -52,6 +53,8 @@ void frmPeriode::Form_Load() {
   RechtsBuendig(cmdZurueck, 0.9 * SW, 0.82 * SH);
   Laenge = 100;
   TabelleBerechnen();
+  // Every row stays in view on a small screen (the rows keep their width).
+  Schriftanpassung::Anpassen(*lblTabelle, lblTabelle->font());
 }
 
 void frmPeriode::HScroll1_Change() {

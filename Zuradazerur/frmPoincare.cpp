@@ -7,6 +7,7 @@
 #include "Farben.h"
 #include "Schrift.h"
 #include "Textpanel.h"
+#include "Schriftanpassung.h"
 #include "Warten.h"
 #include "Zahlanzeige.h"
 
@@ -118,6 +119,7 @@ void frmPoincare::Form_Load() {
       "Schwingung untersucht, danach eine Schwingung,\r\n"
       "die zusätzlich einen Beitrag\r\n"
       "mit der halben Frequenz enthält."));
+  Schriftanpassung::Anpassen(*Label6, Label6->font());
   Label7->setCaption(QStringLiteral("Zeitfunktion"));
   Ansagen = {
       QStringLiteral("Bahn eines harmonischen\r\nOszillators im Phasenraum\r\nmit Periode T"),

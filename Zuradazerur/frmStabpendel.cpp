@@ -6,6 +6,7 @@
 #include "Farben.h"
 #include "Schrift.h"
 #include "Textpanel.h"
+#include "Schriftanpassung.h"
 #include "Warten.h"
 #include "Zahlanzeige.h"
 
@@ -90,6 +91,7 @@ void frmStabpendel::Form_Load() {
       "Im linken Diagramm wird die Winkelgeschwindigkeit gegen den\r\n"
       "Winkel aufgetragen. Die rot gezeichnete Kurve ist die Separatrix, die die\r\n"
       "Pendelschwingungen von der durchlaufenden Rotation trennt."));
+  Schriftanpassung::Anpassen(*Label2, Label2->font());
   Bildbreite = float(Picture1->Width());
   Bildhoehe = float(Picture1->Height());
   Bildbreite2 = float(Picture2->Width());

@@ -11,6 +11,7 @@
 #include "Pendelreferenz.h"
 #include "frmMenue.h"
 #include "frmPeriode.h"
+#include "Schriftanpassung.h"
 
 namespace {
 
@@ -117,7 +118,16 @@ TEST_F(Periode, SchriftstufenNachBildschirmbreite) {
     const double SW = double(c.sw), SH = double(c.sw * 3 / 4);
     for (QWidget* w : {static_cast<QWidget*>(f->lblTabelle), static_cast<QWidget*>(f->lblLaenge),
                        static_cast<QWidget*>(f->lblPeriode)}) {
-      EXPECT_EQ(w->font().pointSizeF(), c.pt);
+      if (w == f->lblTabelle) {
+        // The table takes a smaller whole size only where all its rows would not fit at this one.
+        EXPECT_LE(w->font().pointSizeF(), c.pt);
+        QFont stufe = w->font();
+        stufe.setPointSizeF(c.pt);
+        EXPECT_EQ(w->font().pointSizeF() < c.pt,
+                  !Schriftanpassung::Passt(f->lblTabelle->text(), stufe, w->contentsRect().size(), false));
+      } else {
+        EXPECT_EQ(w->font().pointSizeF(), c.pt);
+      }
       EXPECT_TRUE(w->font().bold());
       EXPECT_TRUE(QFontInfo(w->font()).fixedPitch());
     }
