@@ -3,8 +3,10 @@
 #include <QFontMetricsF>
 #include <QRectF>
 #include <cmath>
+#include <functional>
 
 #include "Bezeichnung.h"
+#include "Zeichenflaeche.h"
 
 namespace Schriftanpassung {
 
@@ -15,21 +17,34 @@ bool Passt(const QString& text, const QFont& f, QSize platz, bool umbrechen) {
   return noetig.width() <= platz.width() && noetig.height() <= platz.height();
 }
 
-QFont Passend(const QString& text, const QFont& f, QSize platz, bool umbrechen, double kleinste) {
-  if (Passt(text, f, platz, umbrechen)) return f;
+namespace {
+// 'f', or the largest whole size below it for which 'passt' holds, or 'kleinste'.
+QFont Groesste(const QFont& f, double kleinste, const std::function<bool(const QFont&)>& passt) {
+  if (passt(f)) return f;
   QFont g = f;
-  // The whole sizes below the designed one, from the largest.
   for (double p = std::ceil(f.pointSizeF()) - 1; p > kleinste; --p) {
     g.setPointSizeF(p);
-    if (Passt(text, g, platz, umbrechen)) return g;
+    if (passt(g)) return g;
   }
   g.setPointSizeF(std::min(kleinste, f.pointSizeF()));
   return g;
+}
+}  // namespace
+
+QFont Passend(const QString& text, const QFont& f, QSize platz, bool umbrechen, double kleinste) {
+  return Groesste(f, kleinste, [&](const QFont& g) { return Passt(text, g, platz, umbrechen); });
 }
 
 void Anpassen(Bezeichnung& label, const QFont& entwurf, double kleinste) {
   // A label's text has a margin of its frame and indent inside.
   const QSize platz = label.contentsRect().size();
   label.setSchrift(Passend(label.text(), entwurf, platz, label.wordWrap(), kleinste));
+}
+void Anpassen(Zeichenflaeche& bild, const QString& text, double breite, const QFont& entwurf, double kleinste) {
+  // Measured as the surface prints.
+  bild.setSchrift(Groesste(entwurf, kleinste, [&](const QFont& g) {
+    bild.setSchrift(g);
+    return bild.TextWidth(text) <= breite;
+  }));
 }
 }  // namespace Schriftanpassung

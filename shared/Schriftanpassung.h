@@ -7,6 +7,7 @@
 #include <QString>
 
 class Bezeichnung;
+class Zeichenflaeche;
 
 namespace Schriftanpassung {
 // The smallest size a text shrinks to (it may then be cut).
@@ -22,4 +23,7 @@ QFont Passend(const QString& text, const QFont& f, QSize platz, bool umbrechen, 
 
 // The label's font for its caption in its present size, set on the label.
 void Anpassen(Bezeichnung& label, const QFont& entwurf, double kleinste = Kleinste);
+// The surface's font for printing one line of 'text' within 'breite' scale units.
+void Anpassen(Zeichenflaeche& bild, const QString& text, double breite, const QFont& entwurf,
+              double kleinste = Kleinste);
 }  // namespace Schriftanpassung

@@ -7,6 +7,7 @@
 #include "Form.h"
 #include "Schrift.h"
 #include "Schriftanpassung.h"
+#include "Zeichenflaeche.h"
 
 namespace {
 const QString Hilfe = QStringLiteral(
@@ -62,4 +63,23 @@ TEST(Schriftanpassung, ALabelShrinksToShowItsWholeCaptionAndGrowsBackWhenItFits)
   label.setGeometry(0, 0, 900, 400);
   Schriftanpassung::Anpassen(label, entwurf);
   EXPECT_EQ(label.font().pointSizeF(), 12);
+}
+
+TEST(Schriftanpassung, APrintedLineShrinksToTheSurfaceWidthItIsGiven) {
+  Form form;
+  Zeichenflaeche bild(&form);
+  bild.setGeometry(0, 0, 150, 150);
+  bild.Scale(-5, -5, 10, 10);
+  const QString hinweis = QStringLiteral("Klicken aktiviert/deaktiviert Bild");
+  const QFont entwurf = Schrift(QStringLiteral("MS Sans Serif"), 8.25);
+  struct {
+    int pixel;
+    bool schrumpft;
+  } faelle[] = {{400, false}, {160, true}, {130, true}};
+  for (const auto& c : faelle) {
+    bild.setGeometry(0, 0, c.pixel, 150);
+    Schriftanpassung::Anpassen(bild, hinweis, 9, entwurf);
+    EXPECT_EQ(bild.Schrift().pointSizeF() < 8.25, c.schrumpft) << c.pixel;
+    EXPECT_LE(bild.TextWidth(hinweis), 9) << c.pixel;
+  }
 }
