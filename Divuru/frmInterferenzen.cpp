@@ -15,6 +15,7 @@ const Leistenvorgaben Leisten = {
 }  // namespace
 
 frmInterferenzen::frmInterferenzen() : Zweiwellenform(Leisten) {
+  setFesterRahmen();
   Label1->setCaption(QStringLiteral("Interferenzen"));
   Label1->setAutoSize(true);
   Label2->setCaption(QStringLiteral(

@@ -33,6 +33,7 @@ void LassEreignisseLaufen(int ms) {
 struct Bildschirm {
   long sw, sh;
 };
+void PrintTo(const Bildschirm& s, std::ostream* os) { *os << s.sw << " x " << s.sh << " twips"; }
 
 class DivuruMenue : public ::testing::Test {
  protected:
@@ -208,6 +209,8 @@ Verlassen Fall(const char* name, Schaltflaeche* frmDivuru::*knopf, bool pausiere
           [](Form* f) { static_cast<F*>(f)->cmdZurueck->click(); }};
 }
 
+void PrintTo(const Verlassen& v, std::ostream* os) { *os << v.name; }
+
 class DivuruVerlassen : public ::testing::TestWithParam<Verlassen> {
  protected:
   void SetUp() override {
@@ -257,6 +260,7 @@ namespace {
 struct EndeFall {
   const char* art;
 };
+void PrintTo(const EndeFall& e, std::ostream* os) { *os << e.art; }
 }  // namespace
 
 class DivuruEnde : public ::testing::TestWithParam<EndeFall> {};
@@ -276,4 +280,5 @@ TEST_P(DivuruEnde, EndsTheProcessWithStatusZero) {
 
 INSTANTIATE_TEST_SUITE_P(Arten, DivuruEnde,
                          ::testing::Values(EndeFall{"knopf"}, EndeFall{"fenster"}, EndeFall{"verborgen"},
-                                           EndeFall{"verborgen_knopf"}));
+                                           EndeFall{"verborgen_knopf"}),
+                         [](const ::testing::TestParamInfo<EndeFall>& i) { return std::string(i.param.art); });

@@ -237,6 +237,7 @@ namespace {
 struct Schirm {
   std::int64_t sw, sh;
 };
+void PrintTo(const Schirm& s, std::ostream* os) { *os << s.sw << " x " << s.sh << " twips"; }
 }  // namespace
 
 class InterferenzenLayout : public Interferenzen, public ::testing::WithParamInterface<Schirm> {};

@@ -161,6 +161,7 @@ namespace {
 struct Schirm {
   std::int64_t sw, sh;
 };
+void PrintTo(const Schirm& s, std::ostream* os) { *os << s.sw << " x " << s.sh << " twips"; }
 }  // namespace
 
 class StehendeWelleLayout : public StehendeWelleForm, public ::testing::WithParamInterface<Schirm> {};
