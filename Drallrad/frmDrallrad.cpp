@@ -10,7 +10,9 @@
 #include "Erklaerungstext.h"
 #include "Farben.h"
 #include "FeigenbaumLauf.h"
+#include "Einheiten.h"
 #include "Schrift.h"
+#include "Schriftanpassung.h"
 #include "Textpanel.h"
 #include "Zahlanzeige.h"
 
@@ -143,7 +145,9 @@ frmDrallrad::frmDrallrad(bool DickDuenn) : DickDuenn_(DickDuenn) {
 void frmDrallrad::Form_Load() {
   Bildschirmlayout();
   GrossBild = SW > 12000;
-  Label1->setSchrift(Schrift(SansSerif, 23, true));
+  // On a low screen the title shrinks to stay above the time plot.
+  const QSize ueberBild(int(SW / Einheiten::TwipsProPixel()), int(0.06 * SH / Einheiten::TwipsProPixel()));
+  Label1->setSchrift(Schriftanpassung::Passend(Label1->Caption(), Schrift(SansSerif, 23, true), ueberBild, false));
   Zentriert(Label1, 0.01 * SH);
 
   Picture1->Move(0.02 * SW, 0.07 * SH, 0.96 * SW, 0.3 * SH);
@@ -440,9 +444,12 @@ void frmDrallrad::Apparateskala() {
     const double b = a * 0.01753;
     Picture3->Line(3.2 * std::sin(b), -3.2 * std::cos(b), 3.8 * std::sin(b), -3.8 * std::cos(b));
   }
+  const QString hinweis = QStringLiteral("Klicken aktiviert/deaktiviert Bild");
+  // A small picture takes the caption in a smaller size rather than cutting it.
+  Schriftanpassung::Anpassen(*Picture3, hinweis, 9.3, StandardSchrift());
   Picture3->setCurrentX(-4.5);
   Picture3->setCurrentY(4);
-  Picture3->Print(QStringLiteral("Klicken aktiviert/deaktiviert Bild"));
+  Picture3->Print(hinweis);
 }
 
 bool frmDrallrad::Apparat(double Phi) {

@@ -112,7 +112,9 @@ void Quadrat::Form_Load() {
   const double W = double(SW), H = double(SH);
   Zentriert(Label1, 0.03 * H);
   Platziere(frmAuswahl, 0.02 * W, 0.1 * H);
-  for (Rahmen* r : {frmFunktionen, frmParameter, frmDarstellung}) Platziere(r, 0.02 * W, 0.52 * H);
+  // On a low screen the lower frames start below the selection frame.
+  const double unten = std::max(0.52 * H, frmAuswahl->Top() + frmAuswahl->Height() + 60);
+  for (Rahmen* r : {frmFunktionen, frmParameter, frmDarstellung}) Platziere(r, 0.02 * W, unten);
   Grafik->Move(0.25 * W, 0.1135 * H, 0.7 * W, 0.66 * H);
   lblPXo->Move(0.25 * W, 0.8 * H, 0.7 * W, lblPXo->Height());
   NurRahmen(frmDarstellung);
