@@ -15,7 +15,7 @@ bool rot(QRgb c)
 
 // The stored picture: its size, a real coloured drawing, and the red label
 // arrows on both sides of the wheel.
-TEST(Apparatebild, GroesseFarbenUndPfeile)
+TEST(Apparatebild, SizeColoursAndArrows)
 {
     const QImage bild = Apparatebild();
     ASSERT_EQ(bild.width(), 480);

@@ -90,7 +90,7 @@ double Unwuchtterm(const DrehpendelKonstanten& K) {
 
 // Velocity first from the old state, then the angle with the new velocity;
 // the kick before the first step advances neither angle nor time.
-TEST(Drehpendel, KickUndErsterSchrittAlsHalbimplizitesEuler) {
+TEST(Drehpendel, KickAndFirstStepAsSemiImplicitEuler) {
     const DrehpendelKonstanten K;
     Drehpendel p;
     p.Anfangswerte();
@@ -119,7 +119,7 @@ TEST(Drehpendel, KickUndErsterSchrittAlsHalbimplizitesEuler) {
 }
 
 // Upright, undriven and undamped: the unstable equilibrium holds exactly.
-TEST(Drehpendel, AufrechteRuhelageOhneAntriebBleibt) {
+TEST(Drehpendel, UprightRestWithoutDriveStays) {
     Drehpendel p = Gestartet({}, Pendelparameter(0, 0, 4.2f, 0));
     LaufeBis(p, 100);
     EXPECT_EQ(p.Phi, 0);
@@ -127,7 +127,7 @@ TEST(Drehpendel, AufrechteRuhelageOhneAntriebBleibt) {
 }
 
 // Over a million steps the time keeps its step of 0.02 s.
-TEST(Drehpendel, ZeitVerliertIhrenSchrittNicht) {
+TEST(Drehpendel, TimeKeepsItsStep) {
     Drehpendel p;
     p.Anfangswerte();
     for (int i = 0; i < 1000000; ++i) p.Schritt();
@@ -148,7 +148,7 @@ struct Eigenfall {
 };
 class DrehpendelEigenperiode : public testing::TestWithParam<Eigenfall> {};
 
-TEST_P(DrehpendelEigenperiode, GleichZweiPiWurzelJ0DurchDr) {
+TEST_P(DrehpendelEigenperiode, EqualsTwoPiSqrtJ0OverDr) {
     const Eigenfall f = GetParam();
     DrehpendelKonstanten K = Konstanten(0, 0);
     K.J0 = f.J0;
@@ -169,7 +169,7 @@ INSTANTIATE_TEST_SUITE_P(Drehpendel, DrehpendelEigenperiode,
 // the damped period Td = 2*pi/sqrt(w0^2 - Delta^2/4).
 class DrehpendelViskos : public testing::TestWithParam<float> {};
 
-TEST_P(DrehpendelViskos, AmplitudenverhaeltnisJePeriode) {
+TEST_P(DrehpendelViskos, AmplitudeRatioPerPeriod) {
     const float Delta = GetParam();
     const DrehpendelKonstanten K = Konstanten(0, 0);
     Drehpendel p = Gestartet(K, Pendelparameter(120, 0, 4.2f, Delta));
@@ -189,7 +189,7 @@ INSTANTIATE_TEST_SUITE_P(Drehpendel, DrehpendelViskos, testing::Values(0.05f, 0.
 // 4*mu/w0^2, the same in every period (linear, not exponential decay).
 class DrehpendelTrocken : public testing::TestWithParam<float> {};
 
-TEST_P(DrehpendelTrocken, LinearerAmplitudenverlustJePeriode) {
+TEST_P(DrehpendelTrocken, LinearAmplitudeLossPerPeriod) {
     const float mu = GetParam();
     const DrehpendelKonstanten K = Konstanten(0, mu);
     Drehpendel p = Gestartet(K, Pendelparameter(120, 0, 4.2f, 0));
@@ -213,7 +213,7 @@ struct Antriebsfall {
 };
 class DrehpendelResonanz : public testing::TestWithParam<Antriebsfall> {};
 
-TEST_P(DrehpendelResonanz, StationaereAmplitude) {
+TEST_P(DrehpendelResonanz, SteadyStateAmplitude) {
     const Antriebsfall f = GetParam();
     const DrehpendelKonstanten K = Konstanten(0, 0);
     const double w0 = std::sqrt(Federterm(K));
@@ -243,7 +243,7 @@ struct Brunnenfall {
 };
 class DrehpendelUnwucht : public testing::TestWithParam<Brunnenfall> {};
 
-TEST_P(DrehpendelUnwucht, RuhewinkelSinXDurchXGleichDrDurchMgr) {
+TEST_P(DrehpendelUnwucht, RestAngleSinXOverXEqualsDrOverMgr) {
     const Brunnenfall f = GetParam();
     const DrehpendelKonstanten K = Konstanten(f.m, 0);
     Drehpendel p = Gestartet(K, Pendelparameter(f.Phi0, 0, 4.2f, 1));
@@ -253,7 +253,7 @@ TEST_P(DrehpendelUnwucht, RuhewinkelSinXDurchXGleichDrDurchMgr) {
 }
 
 // Small swings in a well: T = 2*pi/sqrt(V''), V'' = k - TG*cos(x) at the rest angle.
-TEST_P(DrehpendelUnwucht, KleineSchwingungImTopfAusKruemmung) {
+TEST_P(DrehpendelUnwucht, SmallOscillationInTheWellFromItsCurvature) {
     const Brunnenfall f = GetParam();
     const DrehpendelKonstanten K = Konstanten(f.m, 0);
     const double x = std::copysign(Ruhewinkel(K), f.Phi0);
@@ -282,7 +282,7 @@ struct Energiefall {
 };
 class DrehpendelEnergie : public testing::TestWithParam<Energiefall> {};
 
-TEST_P(DrehpendelEnergie, EnergiePlusReibungsarbeitBleibt) {
+TEST_P(DrehpendelEnergie, EnergyPlusFrictionWorkIsConserved) {
     const Energiefall f = GetParam();
     const DrehpendelKonstanten K = Konstanten(0.027f, f.mu);
     Drehpendel p = Gestartet(K, Pendelparameter(100, 0, 4.2f, 0));
@@ -325,7 +325,7 @@ struct Bewegungsfall {
 };
 class DrehpendelBewegungsart : public testing::TestWithParam<Bewegungsfall> {};
 
-TEST_P(DrehpendelBewegungsart, MaximaDerAuslenkung) {
+TEST_P(DrehpendelBewegungsart, MaximaOfTheDeflection) {
     const Bewegungsfall f = GetParam();
     Drehpendel p = Gestartet({}, Pendelparameter(f.Phi0, 5.2f, 4.2f, f.Delta));
     auto M = Maxima(p, 600, 1200);
@@ -344,13 +344,13 @@ TEST_P(DrehpendelBewegungsart, MaximaDerAuslenkung) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Drehpendel, DrehpendelBewegungsart,
-                         testing::Values(Bewegungsfall{"Periode1", 0.87f, 20, 1, false},
-                                         Bewegungsfall{"Periode2", 0.78f, 20, 2, false},
-                                         Bewegungsfall{"Periode4", 0.71f, 20, 4, false},
-                                         Bewegungsfall{"ChaosEinseitig", 0.68f, 20, 0, false},
-                                         Bewegungsfall{"ChaosZweiseitig", 0.62f, 20, 0, true},
-                                         Bewegungsfall{"FensterPeriode3", 0.3f, 20, 3, true},
-                                         Bewegungsfall{"FensterPeriode3Phi70", 0.3f, 70, 3, true}),
+                         testing::Values(Bewegungsfall{"Period1", 0.87f, 20, 1, false},
+                                         Bewegungsfall{"Period2", 0.78f, 20, 2, false},
+                                         Bewegungsfall{"Period4", 0.71f, 20, 4, false},
+                                         Bewegungsfall{"ChaosOneSided", 0.68f, 20, 0, false},
+                                         Bewegungsfall{"ChaosTwoSided", 0.62f, 20, 0, true},
+                                         Bewegungsfall{"WindowPeriod3", 0.3f, 20, 3, true},
+                                         Bewegungsfall{"WindowPeriod3Phi70", 0.3f, 70, 3, true}),
                          [](const testing::TestParamInfo<Bewegungsfall>& i) {
                              return std::string(i.param.Name);
                          });
@@ -366,7 +366,7 @@ struct Einzugsfall {
 };
 class DrehpendelEinzugsbereich : public testing::TestWithParam<Einzugsfall> {};
 
-TEST_P(DrehpendelEinzugsbereich, NachbarwinkelEndenInGegenueberliegendenToepfen) {
+TEST_P(DrehpendelEinzugsbereich, NeighbouringAnglesEndInOppositeWells) {
     const Einzugsfall f = GetParam();
     auto MittlererWinkel = [&](double Phi0) {
         Drehpendel p = Gestartet({}, Pendelparameter(Phi0, f.A0, 4.2f, f.Delta));
@@ -386,8 +386,8 @@ TEST_P(DrehpendelEinzugsbereich, NachbarwinkelEndenInGegenueberliegendenToepfen)
 }
 
 INSTANTIATE_TEST_SUITE_P(Drehpendel, DrehpendelEinzugsbereich,
-                         testing::Values(Einzugsfall{"Frei", 0.2f, 140, 140.1, 0},
-                                         Einzugsfall{"Angetrieben", 0.8f, 135.5, 135.6, 5.2f}),
+                         testing::Values(Einzugsfall{"Free", 0.2f, 140, 140.1, 0},
+                                         Einzugsfall{"Driven", 0.8f, 135.5, 135.6, 5.2f}),
                          [](const testing::TestParamInfo<Einzugsfall>& i) {
                              return std::string(i.param.Name);
                          });

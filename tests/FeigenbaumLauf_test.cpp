@@ -9,7 +9,7 @@
 #include <algorithm>
 #include <cmath>
 
-TEST(FeigenbaumLauf, DaempfungenVonEinsBisNullInSchrittenVon0005) {
+TEST(FeigenbaumLauf, DampingsFromOneToZeroInStepsOf0005) {
     const auto D = FeigenbaumDaempfungen();
     ASSERT_EQ(D.size(), 201u);
     EXPECT_EQ(D.front(), 1.0f);
@@ -22,7 +22,7 @@ TEST(FeigenbaumLauf, DaempfungenVonEinsBisNullInSchrittenVon0005) {
 }
 
 // 300 s settling (t = 0 to 300 inclusive), then 300 s recording.
-TEST(FeigenbaumLauf, EinschwingUndRegistrierzeit) {
+TEST(FeigenbaumLauf, SettlingAndRecordingTime) {
     Drehpendel p;
     p.Anfangswerte();
     FeigenbaumEinschwingen(p, 0.5f);
@@ -34,7 +34,7 @@ TEST(FeigenbaumLauf, EinschwingUndRegistrierzeit) {
 
 // The sweep step is the main step with the sweep's damping; only the float
 // rounding of the drive term parts them.
-TEST(FeigenbaumLauf, SchrittGleichHauptschrittBisAufRundungDesAntriebs) {
+TEST(FeigenbaumLauf, StepEqualsMainStepUpToTheRoundingOfTheDrive) {
     DrehpendelParameter P;
     P.Delta = 0.87f;
     Drehpendel a({}, P), b({}, P);
@@ -50,7 +50,7 @@ TEST(FeigenbaumLauf, SchrittGleichHauptschrittBisAufRundungDesAntriebs) {
 }
 
 // A reflection at a stop reverses the velocity: a turning point at the stop.
-TEST(FeigenbaumLauf, AnschlagIstUmkehrpunkt) {
+TEST(FeigenbaumLauf, StopIsATurningPoint) {
     Drehpendel p;
     p.Anfangswerte();
     p.Phi = p.K.PhiMax - 0.001;
@@ -70,7 +70,7 @@ struct Zweig {
 };
 class FeigenbaumZweige : public testing::TestWithParam<Zweig> {};
 
-TEST_P(FeigenbaumZweige, ZahlDerExtremwerte) {
+TEST_P(FeigenbaumZweige, NumberOfExtrema) {
     const Zweig f = GetParam();
     Drehpendel p;  // the form's inputs: Phi0 = 50, A0 = 5.2, T0 = 4.2
     p.Anfangswerte();

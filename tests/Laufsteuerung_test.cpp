@@ -72,7 +72,7 @@ struct Laufregeln : ::testing::Test {
 
 using P = std::vector<std::string>;
 
-TEST_F(Laufregeln, ZweiterDruckJeNachRegel) {
+TEST_F(Laufregeln, SecondPressByRule) {
   struct Fall {
     Laufsteuerung::Regel regel;
     P protokoll;
@@ -96,7 +96,7 @@ TEST_F(Laufregeln, ZweiterDruckJeNachRegel) {
   }
 }
 
-TEST_F(Laufregeln, MehrereNeustartsStartenNurDenLetzten) {
+TEST_F(Laufregeln, SeveralRestartsRunOnlyTheLast) {
   f->beiSchritt = [this](const std::string& name, int i) {
     if (name != "A" || i != 1) return;
     nachPumpe = [this] {
@@ -108,7 +108,7 @@ TEST_F(Laufregeln, MehrereNeustartsStartenNurDenLetzten) {
   EXPECT_EQ(f->Protokoll, (P{"A an", "A ab 1", "C an", "C fertig"}));
 }
 
-TEST_F(Laufregeln, StoppVerwirftEinenAngefordertenNeustart) {
+TEST_F(Laufregeln, StopDiscardsARequestedRestart) {
   f->beiSchritt = [this](const std::string& name, int i) {
     if (name != "A" || i != 1) return;
     nachPumpe = [this] {
@@ -121,7 +121,7 @@ TEST_F(Laufregeln, StoppVerwirftEinenAngefordertenNeustart) {
 }
 
 // A restart pressed before the form was hidden must not draw into the hidden form.
-TEST_F(Laufregeln, NeustartVorDemVerbergenUnterbleibtWennDerLaufBeimVerbergenEndet) {
+TEST_F(Laufregeln, RestartAskedBeforeHidingRunsOnlyWhenTheRunGoesOnHidden) {
   for (auto verbergen : {Laufsteuerung::EndetBeimVerbergen, Laufsteuerung::LaeuftVerborgenWeiter}) {
     SCOPED_TRACE(verbergen);
     f->Show();
@@ -142,7 +142,7 @@ TEST_F(Laufregeln, NeustartVorDemVerbergenUnterbleibtWennDerLaufBeimVerbergenEnd
   }
 }
 
-TEST_F(Laufregeln, EntladenVerbergenUndProgrammendeImLaufUndInDerPause) {
+TEST_F(Laufregeln, UnloadHideAndProgramEndDuringARunAndAPause) {
   struct Fall {
     const char* name;
     Laufsteuerung::Verbergen verbergen;
@@ -184,7 +184,7 @@ TEST_F(Laufregeln, EntladenVerbergenUndProgrammendeImLaufUndInDerPause) {
   }
 }
 
-TEST_F(Laufregeln, EntladeneFormStartetKeinenLauf) {
+TEST_F(Laufregeln, UnloadedFormStartsNoRun) {
   f->Unload();
   f->Lauf(Laufsteuerung::Umschalten, "A");
   EXPECT_TRUE(f->Protokoll.empty());

@@ -15,7 +15,7 @@ using Pendelreferenz::Pi;
 class Pendellaenge : public ::testing::TestWithParam<int> {};
 
 // Exact period 4 sqrt(L/g) K(sin^2(phi0/2)); the cut to 3 decimals takes up to 0.001 s.
-TEST_P(Pendellaenge, PeriodeWieElliptischesIntegral)
+TEST_P(Pendellaenge, PeriodAsTheEllipticIntegral)
 {
     const int L = GetParam();
     for (int phi0 = 90; phi0 >= 5; phi0 -= 5) {
@@ -31,17 +31,17 @@ TEST_P(Pendellaenge, PeriodeWieElliptischesIntegral)
 }
 
 // Small-angle limit 2 pi sqrt(L/g) (6.2832 for 2 pi: 2.4e-6 too large).
-TEST_P(Pendellaenge, KleinwinkelperiodeWie2PiWurzelLg)
+TEST_P(Pendellaenge, SmallAnglePeriodAs2PiSqrtLOverG)
 {
     const double T0 = 2 * Pi * std::sqrt(GetParam() / 100.0 / g);
     EXPECT_NEAR(Pendelperiode::Kleinwinkelperiode(GetParam()), T0, 3e-6 * T0);
 }
 
-INSTANTIATE_TEST_SUITE_P(KurzMittelLang, Pendellaenge, ::testing::Values(10, 11, 100, 250, 490, 500));
+INSTANTIATE_TEST_SUITE_P(ShortMediumLong, Pendellaenge, ::testing::Values(10, 11, 100, 250, 490, 500));
 
 // The cut to 1/1000 forms its product in double: a Single just below a value of
 // three decimals loses one thousandth (float product would round it up again).
-TEST(Pendelperiode, TausendstelSchnittImDoppelten)
+TEST(Pendelperiode, ThousandthsCutInDouble)
 {
     const struct {
         float ein;

@@ -33,7 +33,7 @@ Poincare::Versatz Durchstoss(const Geometrie& g, std::int16_t n, bool halbeFrequ
     return {(p.x - c.x) / r, (c.y - p.y) / r};
 }
 
-TEST(Poincare, FuenfEbenenImAbstandEinerPeriode)
+TEST(Poincare, FivePlanesOnePeriodApart)
 {
     EXPECT_EQ(Ebenen(), (std::vector<std::int16_t>{150, 750, 1350, 1950, 2550}));
     // there the phase is pi/2 + 2 pi k
@@ -43,7 +43,7 @@ TEST(Poincare, FuenfEbenenImAbstandEinerPeriode)
 
 // x = sin(phase), p = cos(phase) at phase pi/2 + 2 pi k: the orbit's right-hand point,
 // the same on every plane, a single Poincaré point.
-TEST(Poincare, HarmonischeSchraubeDurchstoesstJedeEbeneImSelbenPunkt)
+TEST(Poincare, HarmonicHelixPiercesEveryPlaneAtTheSamePoint)
 {
     for (std::int16_t n : Ebenen()) {
         const auto d = Durchstoss(G43, n, false);
@@ -55,7 +55,7 @@ TEST(Poincare, HarmonischeSchraubeDurchstoesstJedeEbeneImSelbenPunkt)
 // With the half-frequency term the half phase is pi/4 + pi k: sin and cos of it
 // flip sign from plane to plane, so the crossings alternate between two points,
 // (1 +- 0.36 sqrt(1/2), +-0.18 sqrt(1/2)).
-TEST(Poincare, DoppelschraubeDurchstoesstAbwechselndZweiPunkte)
+TEST(Poincare, DoubleHelixPiercesTwoPointsInTurn)
 {
     const double s = std::sqrt(0.5);
     int k = 0;
@@ -70,7 +70,7 @@ TEST(Poincare, DoppelschraubeDurchstoesstAbwechselndZweiPunkte)
 
 // The harmonic orbit closes after one period of 600 points; the one with the
 // half-frequency term only after two.
-TEST(Poincare, BahnenSchliessenSichNachEinerUndZweiPerioden)
+TEST(Poincare, OrbitsCloseAfterOneAndTwoPeriods)
 {
     const float R = G43.Bahnradius();
     auto abstand = [&](std::int16_t n, bool halb) {
@@ -86,7 +86,7 @@ TEST(Poincare, BahnenSchliessenSichNachEinerUndZweiPerioden)
 // Up to the aspect of the 4:3 layout, every plane, the marks on them and the
 // helix stay inside Picture1 and left of Picture2 (0.6 W1 .. 0.975 W1 across,
 // 0.12 H1 .. 0.414 H1 down), so no plane is cut or hides the time function.
-TEST(Poincare, EbenenUndSchraubeBleibenImBild)
+TEST(Poincare, PlanesAndHelixStayInThePicture)
 {
     const Geometrie Bilder[] = {
         G43,

@@ -28,7 +28,7 @@ std::vector<float> Startwerte() {
   return werte;
 }
 
-TEST(QuadratAbbildung, IterierteBleibenBeiDerGrenzeInEinheitsintervall) {
+TEST(QuadratAbbildung, IteratesAtTheLimitStayInTheUnitInterval) {
   const std::vector<float> start = Startwerte();
   for (int f = 1; f <= AnzahlFunktionen; ++f) {
     const float P = Daten(f).Grenze;
@@ -46,7 +46,7 @@ TEST(QuadratAbbildung, IterierteBleibenBeiDerGrenzeInEinheitsintervall) {
 // Orbits through the maximum at P = limit: 1/2 -> 1 -> 0, and 0 is a fixed point.
 // With its constant above pi the sine map would give a small negative value at 1
 // that grows by a factor pi per step.
-TEST(QuadratAbbildung, BahnDurchDasMaximumEndetExaktInNull) {
+TEST(QuadratAbbildung, OrbitThroughTheMaximumEndsExactlyAtZero) {
   struct Fall {
     int Funktion;
     float Xmax;
@@ -63,7 +63,7 @@ TEST(QuadratAbbildung, BahnDurchDasMaximumEndetExaktInNull) {
 
 // Maxima in closed form: P/4 at 1/2 (maps 1, 2), P*1.75*4/27 at 1/3 (map 3),
 // P/3.5 at 1/2 (map 4); above the limit they exceed 1 and are not cut.
-TEST(QuadratAbbildung, MaximumInGeschlossenerForm) {
+TEST(QuadratAbbildung, MaximumInClosedForm) {
   struct Fall {
     int Funktion;
     float P;
@@ -85,7 +85,7 @@ TEST(QuadratAbbildung, MaximumInGeschlossenerForm) {
         << "Funktion " << fall.Funktion << ", P = " << fall.P;
 }
 
-TEST(QuadratAbbildung, SweepSpaltenInEinfacherGenauigkeit) {
+TEST(QuadratAbbildung, SweepColumnsInSinglePrecision) {
   struct Fall {
     int Funktion;
     float Pmin, Pmax;
@@ -103,7 +103,7 @@ TEST(QuadratAbbildung, SweepSpaltenInEinfacherGenauigkeit) {
 
 // Logistic map: period doublings at 3, 1 + sqrt(6), 3.544090, 3.564407;
 // the period-3 window opens at 1 + sqrt(8) and doubles at 3.841499.
-TEST(QuadratAbbildung, FeigenbaumZweigeDerLogistischenAbbildung) {
+TEST(QuadratAbbildung, FeigenbaumBranchesOfTheLogisticMap) {
   const double verdopplung[] = {3.0, 1.0 + std::sqrt(6.0), 3.544090, 3.564407};
   const double fensterAuf = 1.0 + std::sqrt(8.0), fensterVerdopplung = 3.841499;
   const std::vector<float> werte = FeigenbaumWerte(1);
@@ -136,7 +136,7 @@ TEST(QuadratAbbildung, FeigenbaumZweigeDerLogistischenAbbildung) {
 
 // The column iterates from Xo on its own: two columns from the same Xo agree,
 // and a fixed point below 3 is reached: 1 - 1/P.
-TEST(QuadratAbbildung, SpalteBeginntBeiXo) {
+TEST(QuadratAbbildung, ColumnStartsAtXo) {
   const auto a = FeigenbaumSpalte(1, 2.9f, 0.2f);
   EXPECT_EQ(a, FeigenbaumSpalte(1, 2.9f, 0.2f));
   for (float X : a) EXPECT_NEAR(X, 1.0 - 1.0 / 2.9, 1e-5);

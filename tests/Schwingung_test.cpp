@@ -95,7 +95,7 @@ class Gedaempft : public ::testing::TestWithParam<Parameter> {};
 
 // Linear damped oscillator: T = 2 pi / sqrt(k - D^2/4); the zero crossings of
 // 10 e^{-Dt/2} (cos wt + D/(2w) sin wt) lie at w t = pi - atan(2w/D) + n 2 pi.
-TEST_P(Gedaempft, PeriodeWieAnalytischeLoesung)
+TEST_P(Gedaempft, PeriodAsTheAnalyticSolution)
 {
     const Parameter q = GetParam();
     const double w = std::sqrt(q.k - q.D * q.D / 4.0);
@@ -108,7 +108,7 @@ TEST_P(Gedaempft, PeriodeWieAnalytischeLoesung)
     EXPECT_EQ(o.Perioden.size() + 1, static_cast<size_t>(o.Nulldurchgang));
 }
 
-INSTANTIATE_TEST_SUITE_P(Tabelle, Gedaempft,
+INSTANTIATE_TEST_SUITE_P(Table, Gedaempft,
                          ::testing::Values(Parameter{1, 0, 0}, Parameter{1, 0, 0.1f},
                                            Parameter{1, 0, 0.5f}, Parameter{2, 0, 0.2f},
                                            Parameter{0.5f, 0, 0.3f}, Parameter{0.25f, 0, 0.1f},
@@ -117,7 +117,7 @@ INSTANTIATE_TEST_SUITE_P(Tabelle, Gedaempft,
 class Anharmonisch : public ::testing::TestWithParam<Parameter> {};
 
 // Undamped oscillator with cubic force: period from the energy integral at A = 10.
-TEST_P(Anharmonisch, PeriodeWieEnergieintegral)
+TEST_P(Anharmonisch, PeriodAsTheEnergyIntegral)
 {
     const Parameter q = GetParam();
     const double T = PeriodeEnergieintegral(q.k, q.p, 10);
@@ -129,7 +129,7 @@ TEST_P(Anharmonisch, PeriodeWieEnergieintegral)
 
 // Semi-implicit Euler keeps the amplitude: explicit Euler would grow it by a
 // quarter over 50 s at k = 1, implicit Euler shrink it as much.
-TEST_P(Anharmonisch, AmplitudeBleibtZehn)
+TEST_P(Anharmonisch, AmplitudeStaysTen)
 {
     const Aufzeichnung o = Rechne(GetParam());
     ASSERT_GE(o.Umkehrpunkte.size(), 4u);
@@ -137,14 +137,14 @@ TEST_P(Anharmonisch, AmplitudeBleibtZehn)
         EXPECT_NEAR(A, 10.0, 0.01);
 }
 
-INSTANTIATE_TEST_SUITE_P(Tabelle, Anharmonisch,
+INSTANTIATE_TEST_SUITE_P(Table, Anharmonisch,
                          ::testing::Values(Parameter{1, 0, 0}, Parameter{2, 0, 0},
                                            Parameter{0.1f, 0, 0}, Parameter{1, 0.01f, 0},
                                            Parameter{1, 0.1f, 0}, Parameter{0, 0.05f, 0},
                                            Parameter{0, 0.2f, 0}, Parameter{2, 0.2f, 0}));
 
 // Edge cases: no restoring force, and overdamped motion, cross no zero.
-TEST(SchwingungRand, OhneKraftUndUeberdaempftKeinNulldurchgang)
+TEST(SchwingungRand, NoZeroCrossingWithoutForceOrWhenOverdamped)
 {
     const struct {
         Parameter q;
@@ -172,7 +172,7 @@ TEST(SchwingungRand, OhneKraftUndUeberdaempftKeinNulldurchgang)
 }
 
 // The first crossing only sets tAlt: one period fewer than crossings.
-TEST(SchwingungRand, ErsterNulldurchgangSetztNurtAlt)
+TEST(SchwingungRand, FirstZeroCrossingOnlySetsTAlt)
 {
     const Aufzeichnung o = Rechne({1, 0, 0});
     EXPECT_EQ(o.Nulldurchgang, 8);
@@ -183,7 +183,7 @@ TEST(SchwingungRand, ErsterNulldurchgangSetztNurtAlt)
 
 // 50 s across any picture: one step per Single W/5000 while px <= W; a
 // picture without width runs no step instead of looping for ever.
-TEST(SchwingungRand, FuenftausendSchritteQuerDurchsBild)
+TEST(SchwingungRand, FiveThousandStepsAcrossThePicture)
 {
     for (long long breite : {1LL, 999LL, 7000LL, 13824LL, 15552LL, 25920LL, 46080LL, 100000LL}) {
         Aufzeichnung o;

@@ -83,7 +83,7 @@ std::vector<Aufzeichnung> AlleLaeufe()
     return alle;
 }
 
-TEST(Stabpendel, SchwingungUnterUndRotationUeberDerSeparatrix)
+TEST(Stabpendel, OscillationBelowAndRotationAboveTheSeparatrix)
 {
     const auto alle = AlleLaeufe();
     for (const Lauf& l : Laeufe) {
@@ -115,7 +115,7 @@ TEST(Stabpendel, SchwingungUnterUndRotationUeberDerSeparatrix)
 // takes up to 0.01 off. The semi-implicit Euler step is conjugate to the
 // leapfrog step, whose period is second order in h: allow h^2 times the
 // period's sensitivity to the elliptic parameter (large near the separatrix).
-TEST(Stabpendel, PeriodenWieDasElliptischeIntegral)
+TEST(Stabpendel, PeriodsAsTheEllipticIntegral)
 {
     const auto alle = AlleLaeufe();
     for (const Lauf& l : Laeufe) {
@@ -141,7 +141,7 @@ TEST(Stabpendel, PeriodenWieDasElliptischeIntegral)
 
 // The semi-implicit step keeps the modified energy H + (h/2) omega sin(phi), so
 // the true energy stays within (h/2) omega0 of its start value.
-TEST(Stabpendel, EnergieBleibtImBand)
+TEST(Stabpendel, EnergyStaysInItsBand)
 {
     const auto alle = AlleLaeufe();
     for (const Lauf& l : Laeufe) {
@@ -158,7 +158,7 @@ TEST(Stabpendel, EnergieBleibtImBand)
 
 // An earlier run's last acceleration does not count as a sign change of the
 // next run: every run alone gives the same duration as in the sequence.
-TEST(Stabpendel, LaufUnabhaengigVomVorigen)
+TEST(Stabpendel, RunIndependentOfThePreviousOne)
 {
     const auto alle = AlleLaeufe();
     for (const Lauf& l : Laeufe) {
@@ -171,7 +171,7 @@ TEST(Stabpendel, LaufUnabhaengigVomVorigen)
 // Phase-space points stay inside the picture; a swing stays within half a turn
 // of the centre, a revolution wraps once from the right half to the left half
 // at phi = 3.1416 and runs across the whole width.
-TEST(Stabpendel, PhasenraumUmlaufSpringtEinmalNachLinks)
+TEST(Stabpendel, PhaseSpaceRotationWrapsOnceToTheLeft)
 {
     const float W1 = 7065, H1 = 7065;   // Picture1 on a 1024 x 768 screen
     const double halbeDrehung = 0.15 * W1 * Pi;

@@ -37,7 +37,7 @@ const double Boden = std::log(1e-7);
 }  // namespace
 
 // 4002 steps of 0.02 s; sample i is the state after step i + 1.
-TEST(Vergleich, LaufNimmtZustandNachJedemSchrittAuf) {
+TEST(Vergleich, RunRecordsTheStateAfterEveryStep) {
     Drehpendel p;
     p.Anfangswerte();
     Drehpendel Kopie = p;
@@ -52,7 +52,7 @@ TEST(Vergleich, LaufNimmtZustandNachJedemSchrittAuf) {
     }
 }
 
-TEST(Vergleich, GleicheLaeufeBleibenAmBoden) {
+TEST(Vergleich, EqualRunsStayAtTheFloor) {
     const Aufzeichnung a = Aufnehmen(Parameter(50, 0.2f)), b = Aufnehmen(Parameter(50, 0.2f));
     for (int i = 0; i < VergleichsProben; ++i) ASSERT_EQ(d(a, b, i), Boden) << i;
     EXPECT_NEAR(Boden, -16.118, 1e-3);
@@ -69,7 +69,7 @@ struct Paar {
 };
 class VergleichPaar : public testing::TestWithParam<Paar> {};
 
-TEST_P(VergleichPaar, LogAbstand) {
+TEST_P(VergleichPaar, LogDistance) {
     const Paar f = GetParam();
     const Aufzeichnung a = Aufnehmen(Parameter(f.Phi0a, f.Delta));
     const Aufzeichnung b = Aufnehmen(Parameter(f.Phi0b, f.Delta));
@@ -89,8 +89,8 @@ TEST_P(VergleichPaar, LogAbstand) {
 INSTANTIATE_TEST_SUITE_P(Vergleich, VergleichPaar,
                          testing::Values(Paar{"Chaos02", 0.2f, 50, 50.01, true},
                                          Paar{"Chaos062", 0.62f, 20, 20.01, true},
-                                         Paar{"Periode1", 0.87f, 20, 20.5, false},
-                                         Paar{"Periode1Weit", 0.87f, 20, 25, false}),
+                                         Paar{"Period1", 0.87f, 20, 20.5, false},
+                                         Paar{"Period1Far", 0.87f, 20, 25, false}),
                          [](const testing::TestParamInfo<Paar>& i) {
                              return std::string(i.param.Name);
                          });

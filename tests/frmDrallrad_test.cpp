@@ -139,7 +139,7 @@ TEST_P(DrallradLayout, ControlsAtTheirFractionsApparatusSquareAndFree) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Bildschirme, DrallradLayout,
+INSTANTIATE_TEST_SUITE_P(Screens, DrallradLayout,
                          ::testing::Values(Bildschirm{15360, 11520}, Bildschirm{28800, 16200},
                                            Bildschirm{19200, 15360}, Bildschirm{40000, 30000},
                                            Bildschirm{12000, 19200}),
@@ -186,7 +186,7 @@ TEST_P(DrallradPanel, LargeOnlyAboveTwelveThousandTwips) {
   EXPECT_EQ(f->Label5->Caption(), Drallradtexte::Zeilen(Drallradtexte::Hilfe));
 }
 
-INSTANTIATE_TEST_SUITE_P(Breiten, DrallradPanel,
+INSTANTIATE_TEST_SUITE_P(Widths, DrallradPanel,
                          ::testing::Values(Panelgroesse{12000, false, 8, 10}, Panelgroesse{28800, true, 14, 12}),
                          NamePanelgroesse);
 
@@ -219,7 +219,7 @@ TEST_P(DrallradPanelPasst, TextsStayInsideThePanel) {
   PruefePanel("the comparison's instructions", 10, 12);
 }
 
-INSTANTIATE_TEST_SUITE_P(Bildschirme, DrallradPanelPasst,
+INSTANTIATE_TEST_SUITE_P(Screens, DrallradPanelPasst,
                          ::testing::Values(Bildschirm{15360, 11520}, Bildschirm{19200, 15360},
                                            Bildschirm{28800, 16200}),
                          NameBildschirm);
@@ -303,7 +303,7 @@ TEST_P(DrallradEingabe, TypedTextIsFilteredReadAndClamped) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Faelle, DrallradEingabe,
+    Cases, DrallradEingabe,
     ::testing::Values(Eingabefall{"Phi0", "200", 150, 0}, Eingabefall{"Phi0", "-200", -150, 0},
                       Eingabefall{"Phi0", "-12,5", -12.5, 0}, Eingabefall{"Periode", "0,05", 0.1f, 0},
                       Eingabefall{"Periode", "12", 10, 0}, Eingabefall{"A0", "50", 45, 0},
@@ -409,7 +409,7 @@ TEST_P(DrallradPoincare, OneMarkPerExciterPeriod) {
   EXPECT_TRUE(Ops(f->Picture2, Op::Linie, 12).empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(Perioden, DrallradPoincare,
+INSTANTIATE_TEST_SUITE_P(Periods, DrallradPoincare,
                          ::testing::Values(Poincarefall{5.2f, 4.2f, 20}, Poincarefall{5.2f, 2, 41},
                                            Poincarefall{5.2f, 3, 27}, Poincarefall{0, 4.2f, 0}),
                          NamePoincarefall);
@@ -478,7 +478,7 @@ TEST_P(DrallradBreite, PenWidthTogglesAndOnlyTheMenuBuildRenamesTheButton) {
   for (const Op& o : Ops(f->Picture1, Op::Linie, 12)) ASSERT_EQ(o.stift, 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(Programme, DrallradBreite,
+INSTANTIATE_TEST_SUITE_P(Programs, DrallradBreite,
                          ::testing::Values(Breitenfall{true, "&Dünn", "&Dick"}, Breitenfall{false, "&Dick", "&Dick"}),
                          NameBreitenfall);
 
@@ -727,8 +727,8 @@ struct Schliessfall {
 
 namespace {
 std::string NameSchliessfall(const ::testing::TestParamInfo<Schliessfall>& i) {
-  const char* namen[] = {"Lauf", "LangsamerLauf", "PoincareOhneBild", "Feigenbaum"};
-  return std::string(namen[int(i.param.schleife)]) + (i.param.fenster ? "_Fenster" : "_Zurueck");
+  const char* namen[] = {"Run", "SlowRun", "PoincareWithoutPicture", "Feigenbaum"};
+  return std::string(namen[int(i.param.schleife)]) + (i.param.fenster ? "_Window" : "_BackButton");
 }
 }  // namespace
 
@@ -794,7 +794,7 @@ TEST_P(DrallradSchliessen, TheLoopEndsAndTheFormIsFreed) {
   EXPECT_FALSE(beobachter);
 }
 
-INSTANTIATE_TEST_SUITE_P(Schleifen, DrallradSchliessen,
+INSTANTIATE_TEST_SUITE_P(Loops, DrallradSchliessen,
                          ::testing::Values(Schliessfall{Schleife::Lauf, false}, Schliessfall{Schleife::Lauf, true},
                                            Schliessfall{Schleife::LangsamerLauf, false},
                                            Schliessfall{Schleife::LangsamerLauf, true},
@@ -872,5 +872,5 @@ TEST_P(DrallradProgramm, StartsWithTheTorsionPendulumFormAndEndsWithZurueck) {
   EXPECT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
 }
 
-INSTANTIATE_TEST_SUITE_P(Zurueck, DrallradProgramm, ::testing::Values(false, true),
-                         [](const ::testing::TestParamInfo<bool>& i) { return i.param ? "WaehrendDesLaufs" : "InRuhe"; });
+INSTANTIATE_TEST_SUITE_P(BackButton, DrallradProgramm, ::testing::Values(false, true),
+                         [](const ::testing::TestParamInfo<bool>& i) { return i.param ? "DuringARun" : "AtRest"; });

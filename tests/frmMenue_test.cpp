@@ -57,7 +57,7 @@ TEST_P(MenueLayout, ControlsSitAtTheirFractionsAndAreVisible) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Bildschirme, MenueLayout,
+INSTANTIATE_TEST_SUITE_P(Screens, MenueLayout,
                          ::testing::Values(Bildschirm{15360, 11520}, Bildschirm{28800, 16200},
                                            Bildschirm{40000, 30000}));
 
@@ -77,7 +77,8 @@ TEST(DrehPBild, PictureIsCentredAtItsSize) {
 
 namespace {
 struct EndeFall {
-  const char* art;
+  const char* art;   // the driver's way of ending
+  const char* name;
 };
 }  // namespace
 
@@ -98,5 +99,7 @@ TEST_P(Prozessende, EndsTheProcessWithStatusZero) {
   EXPECT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
 }
 
-INSTANTIATE_TEST_SUITE_P(Arten, Prozessende,
-                         ::testing::Values(EndeFall{"knopf"}, EndeFall{"fenster"}, EndeFall{"verschachtelt"}));
+INSTANTIATE_TEST_SUITE_P(Ways, Prozessende,
+                         ::testing::Values(EndeFall{"knopf", "EndButton"}, EndeFall{"fenster", "MenuWindow"},
+                                           EndeFall{"verschachtelt", "NestedLoop"}),
+                         [](const auto& i) { return std::string(i.param.name); });

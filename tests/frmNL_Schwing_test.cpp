@@ -35,7 +35,7 @@ double Punkte(const QWidget* w) { return w->font().pointSizeF(); }
 
 // Large-screen test SW >= 12000; every control inside the window, also on a
 // screen wider than 32767 twips.
-TEST_F(NL_Schwing, LayoutUndSchriftNachBildschirmbreite) {
+TEST_F(NL_Schwing, LayoutAndFontByScreenWidth) {
   const struct {
     std::int64_t sw, sh;
     bool gross;
@@ -79,7 +79,7 @@ TEST_F(NL_Schwing, LayoutUndSchriftNachBildschirmbreite) {
   }
 }
 
-TEST_F(NL_Schwing, LadewerteUndEntworfeneBeschriftungen) {
+TEST_F(NL_Schwing, LoadValuesAndDesignedCaptions) {
   EXPECT_EQ(f->k, 1.0f);
   EXPECT_EQ(f->p, 0.0f);
   EXPECT_EQ(f->D, 0.0f);
@@ -100,7 +100,7 @@ TEST_F(NL_Schwing, LadewerteUndEntworfeneBeschriftungen) {
 
 // k = 1: eight downward crossings of 10 cos t, seven periods of 2 pi within
 // the 0.01 s grid; amplitude 10 between 0.1 H and 0.9 H; the time scale.
-TEST_F(NL_Schwing, HarmonischerLaufMitMarkernPeriodenUndZeitskala) {
+TEST_F(NL_Schwing, HarmonicRunWithMarkersPeriodsAndTimeScale) {
   f->cmdBerechnen->click();
   const double W = double(f->Bildbreite), H = double(f->Bildhoehe);
   const auto ops = Neu(f->Picture1);
@@ -159,7 +159,7 @@ TEST_F(NL_Schwing, HarmonischerLaufMitMarkernPeriodenUndZeitskala) {
 }
 
 // Cases through the sliders: no force, overdamped motion, a cubic force.
-TEST_F(NL_Schwing, RandfaelleUeberDieSchieber) {
+TEST_F(NL_Schwing, EdgeCasesThroughTheSliders) {
   const struct {
     int k, m, D;
     int Marker;    // downward zero crossings
@@ -192,7 +192,7 @@ TEST_F(NL_Schwing, RandfaelleUeberDieSchieber) {
 
 // "&Perioden" shows the list (empty before any run); the next run hides it.
 // A click on the plot, on the force inset or on the period box runs again.
-TEST_F(NL_Schwing, PeriodenkastenUndKlickRechnetNeu) {
+TEST_F(NL_Schwing, PeriodBoxAndClickRecomputes) {
   f->cmdTabelle->click();
   EXPECT_TRUE(f->Text1->Visible());
   EXPECT_TRUE(f->Text1->Text().isEmpty());
@@ -228,7 +228,7 @@ TEST_F(NL_Schwing, PeriodenkastenUndKlickRechnetNeu) {
 
 // The sliders: value/100 for k and D, value/1000 for p; the plot and the list
 // go; k and p redraw the inset, D leaves it as it was.
-TEST_F(NL_Schwing, SchieberLoeschenPlotUndListe) {
+TEST_F(NL_Schwing, SlidersClearPlotAndList) {
   const struct {
     Bildlaufleiste* leiste;
     int wert;
@@ -271,7 +271,7 @@ TEST_F(NL_Schwing, SchieberLoeschenPlotUndListe) {
 // The force inset: axes through the middle and F(x) = -k x - p x^3 for x from
 // -10 to 10 (101 points) at 180 twips per unit of x and 100 per unit of force,
 // with the linear part in blue.
-TEST_F(NL_Schwing, KraftkurveMitLinearemGlied) {
+TEST_F(NL_Schwing, ForceCurveWithLinearTerm) {
   f->VScrollm->setValue(100);  // p = 0.1, k = 1
   const auto ops = Neu(f->Picture2);
   const double W2 = double(f->Bildbreite2), H2 = double(f->Bildhoehe2);
@@ -301,7 +301,7 @@ TEST_F(NL_Schwing, KraftkurveMitLinearemGlied) {
 }
 
 // With a point as the user's decimal separator the periods show a point.
-TEST_F(NL_Schwing, PeriodenMitDezimalpunkt) {
+TEST_F(NL_Schwing, PeriodsWithDecimalPoint) {
   QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
   f->VScrollk->setValue(101);
   EXPECT_EQ(f->lblk->Caption().toStdString(), "k:\r\n1.01");
@@ -313,7 +313,7 @@ TEST_F(NL_Schwing, PeriodenMitDezimalpunkt) {
 
 // "&Zurück " unloads: the menu's button opens the form afresh with k = 1,
 // p = 0, D = 0 and the designed slider positions.
-TEST_F(NL_Schwing, WiederOeffnenAusDemMenueBeginntMitLadewerten) {
+TEST_F(NL_Schwing, ReopeningFromTheMenuStartsWithLoadValues) {
   f->VScrollk->setValue(30);
   f->VScrollD->setValue(20);
   f->cmdBerechnen->click();

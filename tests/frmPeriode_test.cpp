@@ -23,7 +23,7 @@ struct Periode : Formlader<frmPeriode> {
 
 }  // namespace
 
-TEST_F(Periode, TabelleBei100cm) {
+TEST_F(Periode, TableAt100cm) {
   EXPECT_EQ(f->Caption().toStdString(), "Form1");
   EXPECT_EQ(f->Laenge, 100);
   const QStringList z = Zeilen();
@@ -43,7 +43,7 @@ TEST_F(Periode, TabelleBei100cm) {
 // degree sign and the unit in the same column. The periods agree with the exact
 // 4 sqrt(L/g) K(sin^2(phi0/2)) within the 50-step sum and the two cuts to
 // 1/1000 s; the ratios to 2 pi sqrt(L/g) fall toward 1 (rounded to 3 decimals).
-TEST_F(Periode, TabelleWieElliptischesIntegralInSpalten) {
+TEST_F(Periode, TableAsTheEllipticIntegralInColumns) {
   EXPECT_TRUE(QFontInfo(f->lblTabelle->font()).fixedPitch());
   for (int L : {10, 11, 100, 250, 500}) {
     SCOPED_TRACE(L);
@@ -72,7 +72,7 @@ TEST_F(Periode, TabelleWieElliptischesIntegralInSpalten) {
 
 // Lengths 10 cm to 500 cm by the bar; the small-angle period drops its
 // trailing zeros, the length shows two decimals.
-TEST_F(Periode, LaengeUeberDenSchieber) {
+TEST_F(Periode, LengthThroughTheSlider) {
   const struct {
     int L;
     const char* Laenge;
@@ -105,7 +105,7 @@ TEST_F(Periode, LaengeUeberDenSchieber) {
 
 // Three font steps: SW >= 11000 12 pt, SW <= 10000 10 pt and a wider table,
 // between them the designed size.
-TEST_F(Periode, SchriftstufenNachBildschirmbreite) {
+TEST_F(Periode, FontStepsByScreenWidth) {
   const struct {
     std::int64_t sw;
     double pt, breite;
@@ -156,7 +156,7 @@ TEST_F(Periode, SchriftstufenNachBildschirmbreite) {
 
 // A point as the user's separator: every computed number shows a point, the
 // designed captions keep their commas until the bar moves.
-TEST_F(Periode, DezimalpunktNurInBerechnetenZahlen) {
+TEST_F(Periode, DecimalPointOnlyInComputedNumbers) {
   Schliessen();
   QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
   Laden(15360, 11520);
@@ -169,7 +169,7 @@ TEST_F(Periode, DezimalpunktNurInBerechnetenZahlen) {
 }
 
 // "&Zurück" unloads: the menu's button opens the form afresh at 100 cm.
-TEST_F(Periode, WiederOeffnenAusDemMenueBeginntBei100cm) {
+TEST_F(Periode, ReopeningFromTheMenuStartsAt100cm) {
   f->HScroll1->setValue(250);
   f->cmdZurueck->click();
   EXPECT_TRUE(f->Entladen());

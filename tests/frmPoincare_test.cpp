@@ -93,7 +93,7 @@ bool Ueberlappen(const QWidget* a, const QWidget* b) { return a->geometry().inte
 // Up to 4:3 Picture1 is 0.8 W x 0.68 H; on a wider screen its width is held at
 // the 4:3 share of the height, centred, so the planes stay inside and the
 // buttons, the bar and its label below stay free.
-TEST_P(PoincareFormular, LayoutAufBreitemUndSchmalemBildschirm) {
+TEST_P(PoincareFormular, LayoutOnWideAndNarrowScreens) {
   const double W = double(GetParam().sw), H = double(GetParam().sh);
   EXPECT_EQ(f->Caption().toStdString(), "Poincare");
   EXPECT_EQ(f->Label1->Caption().toStdString(), "Poincaré-Punkte");
@@ -122,7 +122,7 @@ TEST_P(PoincareFormular, LayoutAufBreitemUndSchmalemBildschirm) {
     EXPECT_FALSE(Ueberlappen(f->Picture1, w)) << w->metaObject()->className();
 }
 
-TEST_P(PoincareFormular, BeimLadenEinfuehrungUndVerzoegerung200) {
+TEST_P(PoincareFormular, LoadShowsIntroductionAndDelay200) {
   EXPECT_FALSE(f->Picture1->Visible());
   EXPECT_TRUE(f->Label6->Visible());
   const QStringList zeilen = f->Label6->Caption().split(QStringLiteral("\r\n"));
@@ -136,7 +136,7 @@ TEST_P(PoincareFormular, BeimLadenEinfuehrungUndVerzoegerung200) {
 }
 
 // n = nearest integer to v + e^(v/100) - 1.
-TEST_P(PoincareFormular, VerzoegerungsbalkenUndDurchgaengeJePunkt) {
+TEST_P(PoincareFormular, DelayBarAndPassesPerPoint) {
   const struct {
     int v;
     int n;
@@ -161,7 +161,7 @@ TEST_P(PoincareFormular, VerzoegerungsbalkenUndDurchgaengeJePunkt) {
   }
 }
 
-TEST_P(PoincareFormular, SechsSchritteMitStartUndWeiter) {
+TEST_P(PoincareFormular, SixStepsWithStartAndWeiter) {
   OhneVerzoegerung();
   const struct {
     int stufe;
@@ -209,7 +209,7 @@ TEST_P(PoincareFormular, SechsSchritteMitStartUndWeiter) {
 // One point per turn: every mark of step 4 lies at the orbit's right-hand
 // point (sin = 1, cos = 0) relative to its plane, with the colours 9 to 13,
 // and its moment is marked in the time function at x = W2 n / 3000.
-TEST_P(PoincareFormular, Schritt4EinPoincarePunkt) {
+TEST_P(PoincareFormular, Step4OnePoincarePoint) {
   OhneVerzoegerung();
   for (int i = 0; i < 4; ++i) {
     Neu(f->Picture1);
@@ -239,7 +239,7 @@ TEST_P(PoincareFormular, Schritt4EinPoincarePunkt) {
 // With the half-frequency term the half phase is pi/4 + pi k at the planes:
 // the marks alternate between (1 +- 0.36 sqrt(1/2), +-0.18 sqrt(1/2)), exactly
 // two distinct points.
-TEST_P(PoincareFormular, Schritt6ZweiAbwechselndePoincarePunkte) {
+TEST_P(PoincareFormular, Step6TwoAlternatingPoincarePoints) {
   OhneVerzoegerung();
   for (int i = 0; i < 6; ++i) {
     Neu(f->Picture1);
@@ -257,7 +257,7 @@ TEST_P(PoincareFormular, Schritt6ZweiAbwechselndePoincarePunkte) {
   EXPECT_GT(std::hypot(d[0].X - d[1].X, d[0].P - d[1].P), 0.5);
 }
 
-TEST_P(PoincareFormular, WiederholenVorDemStartBeiSchritt4UndBeiSchritt6) {
+TEST_P(PoincareFormular, RepeatBeforeStartAtStep4AndAtStep6) {
   OhneVerzoegerung();
   f->cmdWdh->click();   // before the first start: nothing
   EXPECT_EQ(f->Stufe, 0);
@@ -295,7 +295,7 @@ TEST_P(PoincareFormular, WiederholenVorDemStartBeiSchritt4UndBeiSchritt6) {
 
 // A press of "&Start" or "W&dh" while a step is drawn is ignored: the step runs
 // to its end with its own point count.
-TEST_P(PoincareFormular, KnoepfeWaehrendEinesSchrittsWerdenIgnoriert) {
+TEST_P(PoincareFormular, ButtonsDuringAStepAreIgnored) {
   OhneVerzoegerung();
   for (Schaltflaeche* zweiter : {f->cmdStart, f->cmdWdh}) {
     Waehrenddessen w([this] { return f->Punktzaehler > 1000; }, [zweiter] { zweiter->click(); });
@@ -311,7 +311,7 @@ TEST_P(PoincareFormular, KnoepfeWaehrendEinesSchrittsWerdenIgnoriert) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Bildschirme, PoincareFormular, ::testing::ValuesIn(Bildschirme),
+INSTANTIATE_TEST_SUITE_P(Screens, PoincareFormular, ::testing::ValuesIn(Bildschirme),
                          [](const auto& i) { return std::to_string(i.param.sw) + "x" + std::to_string(i.param.sh); });
 
 // "&Zurück" or closing the window while a step is drawn at the delay set at
@@ -322,7 +322,7 @@ class PoincareVerlassen : public Nahtfixture<::testing::TestWithParam<bool>> {
   void SetUp() override { Einheiten::SetzeBildschirm(15360, 11520, px); }
 };
 
-TEST_P(PoincareVerlassen, SchrittEndetSofort) {
+TEST_P(PoincareVerlassen, StepEndsAtOnce) {
   const bool schliessen = GetParam();
   for (int stufe : {1, 2, 4}) {
     SCOPED_TRACE(stufe);
@@ -354,5 +354,5 @@ TEST_P(PoincareVerlassen, SchrittEndetSofort) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(ZurueckOderFenster, PoincareVerlassen, ::testing::Bool(),
-                         [](const auto& i) { return i.param ? "Fenster" : "Zurueck"; });
+INSTANTIATE_TEST_SUITE_P(BackButtonOrWindow, PoincareVerlassen, ::testing::Bool(),
+                         [](const auto& i) { return i.param ? "Window" : "BackButton"; });

@@ -49,7 +49,7 @@ class StabpendelLayout : public Nahtfixture<::testing::TestWithParam<Bildschirm>
   void TearDown() override { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
 };
 
-TEST_P(StabpendelLayout, ZweiQuadrateFreiVonDenKnoepfen) {
+TEST_P(StabpendelLayout, TwoSquaresClearOfTheButtons) {
   frmStabpendel* f = FormInstanz<frmStabpendel>();
   f->Show();
   const double W = double(GetParam().sw), H = double(GetParam().sh);
@@ -99,7 +99,7 @@ TEST_P(StabpendelLayout, ZweiQuadrateFreiVonDenKnoepfen) {
   f->Unload();
 }
 
-INSTANTIATE_TEST_SUITE_P(Bildschirme, StabpendelLayout,
+INSTANTIATE_TEST_SUITE_P(Screens, StabpendelLayout,
                          ::testing::Values(Bildschirm{15360, 11520}, Bildschirm{19200, 15360},
                                            Bildschirm{28800, 16200}, Bildschirm{40000, 16875}),
                          [](const auto& i) { return std::to_string(i.param.sw) + "x" + std::to_string(i.param.sh); });
@@ -108,7 +108,7 @@ INSTANTIATE_TEST_SUITE_P(Bildschirme, StabpendelLayout,
 // hundredths, in the user's number format.
 class StabpendelLaeufe : public StabpendelFormular, public ::testing::WithParamInterface<bool> {};
 
-TEST_P(StabpendelLaeufe, AchtLaeufeMitPiepPunktenStabUndPeriodenliste) {
+TEST_P(StabpendelLaeufe, EightRunsWithBeepsPhasePointsRodAndPeriodList) {
   const bool deutsch = GetParam();
   if (!deutsch) QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
   const long piepe = Piep::Anzahl();
@@ -196,12 +196,12 @@ TEST_P(StabpendelLaeufe, AchtLaeufeMitPiepPunktenStabUndPeriodenliste) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Zahlformat, StabpendelLaeufe, ::testing::Values(true, false),
-                         [](const auto& i) { return i.param ? "Deutsch" : "Englisch"; });
+INSTANTIATE_TEST_SUITE_P(NumberFormat, StabpendelLaeufe, ::testing::Values(true, false),
+                         [](const auto& i) { return i.param ? "German" : "English"; });
 
 // A second "&Start" during the runs is ignored; one after them clears both
 // pictures and begins a fresh list.
-TEST_F(StabpendelFormular, ZweiterStartWaehrendDerLaeufeIgnoriertDanachNeu) {
+TEST_F(StabpendelFormular, SecondStartIgnoredDuringTheRunsAfreshAfterThem) {
   const long piepe = Piep::Anzahl();
   Waehrenddessen w([&] { return Piep::Anzahl() - piepe == 2; }, [&] { f->cmdStart->click(); });
   f->cmdStart->click();
@@ -233,14 +233,14 @@ struct Verlassen {
   bool schliessen;
 };
 std::string Name(const Verlassen& v) {
-  const char* wann[] = {"VorDemErstenLauf", "ImLauf", "PauseVorDemPiep"};
-  return std::string(wann[int(v.wann)]) + (v.schliessen ? "_Fenster" : "_Zurueck");
+  const char* wann[] = {"BeforeTheFirstRun", "DuringARun", "PauseBeforeTheBeep"};
+  return std::string(wann[int(v.wann)]) + (v.schliessen ? "_Window" : "_BackButton");
 }
 }  // namespace
 
 class StabpendelVerlassen : public StabpendelFormular, public ::testing::WithParamInterface<Verlassen> {};
 
-TEST_P(StabpendelVerlassen, LaeufeEndenSofort) {
+TEST_P(StabpendelVerlassen, RunsEndAtOnce) {
   Schliessen();   // opened by the menu instead
   QPointer<frmStabpendel> form = FormInstanz<frmStabpendel>();
   Stabpendel::Pendel p;
@@ -294,7 +294,7 @@ TEST_P(StabpendelVerlassen, LaeufeEndenSofort) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Momente, StabpendelVerlassen,
+    Moments, StabpendelVerlassen,
     ::testing::Values(Verlassen{Moment::VorDemErstenLauf, false}, Verlassen{Moment::VorDemErstenLauf, true},
                       Verlassen{Moment::ImLauf, false}, Verlassen{Moment::ImLauf, true},
                       Verlassen{Moment::PauseVorDemPiep, false}, Verlassen{Moment::PauseVorDemPiep, true}),
