@@ -40,9 +40,9 @@ namespace {
 
 using Bedienung::Ende;
 
-constexpr int TaktMs = 10;                 // one random action per tick
+constexpr int TaktMs = 10;                  // one random action per tick
 constexpr qint64 RueckkehrGrenzeMs = 3000;  // from the end to the return of the modal call
-constexpr int WachhundSekunden = 40;       // a case that takes longer hangs
+constexpr int WachhundSekunden = 40;        // a case that takes longer hangs
 
 // Aborts the process when a case hangs in a loop that lets no events run.
 class Wachhund {
@@ -130,8 +130,7 @@ class Bediener : public QObject {
       }
       z->AufzeichnungLeeren();
       // A non-finite value drawn leaves the text cursor on it.
-      for (double v : {z->CurrentX(), z->CurrentY(), z->ScaleLeft(), z->ScaleTop(), z->ScaleWidth(),
-                       z->ScaleHeight()})
+      for (double v : {z->CurrentX(), z->CurrentY(), z->ScaleLeft(), z->ScaleTop(), z->ScaleWidth(), z->ScaleHeight()})
         if (!std::isfinite(v)) Befund("non-finite text cursor or scale of a drawing surface");
     }
   }
@@ -226,20 +225,32 @@ class Bediener : public QObject {
     const auto beschriftungen = Kandidaten<Bezeichnung>();
 
     // Kinds of action and their weights.
-    enum Art { Knopf, KnopfMaus, Zugriffstaste, Leiste, Tippen, Taste, FeldKlick, FlaecheKlick,
-               FlaecheZiehen, FlaecheDoppel, Kaestchen, Beschriftung };
+    enum Art {
+      Knopf,
+      KnopfMaus,
+      Zugriffstaste,
+      Leiste,
+      Tippen,
+      Taste,
+      FeldKlick,
+      FlaecheKlick,
+      FlaecheZiehen,
+      FlaecheDoppel,
+      Kaestchen,
+      Beschriftung
+    };
     struct Gewicht {
       Art art;
       int gewicht;
       bool moeglich;
     };
     const Gewicht arten[] = {
-        {Knopf, 6, !knoepfe.empty()},         {KnopfMaus, 6, !knoepfe.empty()},
-        {Zugriffstaste, 2, !knoepfe.empty()}, {Leiste, 5, !leisten.empty()},
-        {Tippen, 5, !felder.empty()},         {Taste, 4, !felder.empty()},
-        {FeldKlick, 1, !felder.empty()},      {FlaecheKlick, 3, !flaechen.empty()},
+        {Knopf, 6, !knoepfe.empty()},          {KnopfMaus, 6, !knoepfe.empty()},
+        {Zugriffstaste, 2, !knoepfe.empty()},  {Leiste, 5, !leisten.empty()},
+        {Tippen, 5, !felder.empty()},          {Taste, 4, !felder.empty()},
+        {FeldKlick, 1, !felder.empty()},       {FlaecheKlick, 3, !flaechen.empty()},
         {FlaecheZiehen, 2, !flaechen.empty()}, {FlaecheDoppel, 1, !flaechen.empty()},
-        {Kaestchen, 2, !kaestchen.empty()},   {Beschriftung, 1, !beschriftungen.empty()},
+        {Kaestchen, 2, !kaestchen.empty()},    {Beschriftung, 1, !beschriftungen.empty()},
     };
     int summe = 0;
     for (const Gewicht& g : arten)
@@ -319,12 +330,23 @@ class Bediener : public QObject {
           Qt::KeyboardModifiers mod;
         };
         static const T tasten[] = {
-            {Qt::Key_0, '0', {}},          {Qt::Key_1, '1', {}},        {Qt::Key_5, '5', {}},
-            {Qt::Key_9, '9', {}},          {Qt::Key_Comma, ',', {}},    {Qt::Key_Period, '.', {}},
-            {Qt::Key_Minus, '-', {}},      {Qt::Key_A, 'a', {}},        {Qt::Key_E, 'e', {}},
-            {Qt::Key_Backspace, 0, {}},    {Qt::Key_Backspace, 0, {}},  {Qt::Key_Delete, 0, {}},
-            {Qt::Key_Home, 0, {}},         {Qt::Key_End, 0, {}},        {Qt::Key_Left, 0, {}},
-            {Qt::Key_Return, 0, {}},       {Qt::Key_A, 0, Qt::ControlModifier},
+            {Qt::Key_0, '0', {}},
+            {Qt::Key_1, '1', {}},
+            {Qt::Key_5, '5', {}},
+            {Qt::Key_9, '9', {}},
+            {Qt::Key_Comma, ',', {}},
+            {Qt::Key_Period, '.', {}},
+            {Qt::Key_Minus, '-', {}},
+            {Qt::Key_A, 'a', {}},
+            {Qt::Key_E, 'e', {}},
+            {Qt::Key_Backspace, 0, {}},
+            {Qt::Key_Backspace, 0, {}},
+            {Qt::Key_Delete, 0, {}},
+            {Qt::Key_Home, 0, {}},
+            {Qt::Key_End, 0, {}},
+            {Qt::Key_Left, 0, {}},
+            {Qt::Key_Return, 0, {}},
+            {Qt::Key_A, 0, Qt::ControlModifier},
         };
         const T& k = tasten[r[2] % (sizeof(tasten) / sizeof(tasten[0]))];
         Protokollieren(QStringLiteral("key ") + QString::number(int(k.taste)));

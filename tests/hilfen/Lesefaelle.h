@@ -11,10 +11,10 @@ struct Lesefall {
 };
 
 inline constexpr Lesefall Lesefaelle[] = {
-    {"1,5", true, 1.5, true, 1.5},    {"1.5", false, 0, true, 1.5},    {"50", true, 50, true, 50},
-    {"-150", true, -150, true, -150}, {"0,2", true, 0.2, true, 0.2},   {"1,", true, 1, true, 1},
-    {",5", true, 0.5, true, 0.5},     {" -2 ", true, -2, true, -2},    {"1e3", true, 1000, true, 1000},
-    {"", false, 0, false, 0},         {",", false, 0, false, 0},       {"-", false, 0, false, 0},
-    {"abc", false, 0, false, 0},      {"3a", false, 0, false, 0},      {"1,2,3", false, 0, false, 0},
+    {"1,5", true, 1.5, true, 1.5},    {"1.5", false, 0, true, 1.5},  {"50", true, 50, true, 50},
+    {"-150", true, -150, true, -150}, {"0,2", true, 0.2, true, 0.2}, {"1,", true, 1, true, 1},
+    {",5", true, 0.5, true, 0.5},     {" -2 ", true, -2, true, -2},  {"1e3", true, 1000, true, 1000},
+    {"", false, 0, false, 0},         {",", false, 0, false, 0},     {"-", false, 0, false, 0},
+    {"abc", false, 0, false, 0},      {"3a", false, 0, false, 0},    {"1,2,3", false, 0, false, 0},
     {"1.000,5", false, 0, false, 0},
 };

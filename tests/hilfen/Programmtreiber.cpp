@@ -14,9 +14,9 @@ bool VirtuellerBildschirm::Verfuegbar() {
 VirtuellerBildschirm::VirtuellerBildschirm(int breite, int hoehe) {
   // The server picks a free display itself and writes its number to its
   // standard output, so that parallel tests never race for one.
-  server_.start(QStringLiteral("Xvfb"),
-                {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"), QStringLiteral("0"),
-                 QStringLiteral("%1x%2x24").arg(breite).arg(hoehe), QStringLiteral("-nolisten"), QStringLiteral("tcp")});
+  server_.start(QStringLiteral("Xvfb"), {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
+                                         QStringLiteral("0"), QStringLiteral("%1x%2x24").arg(breite).arg(hoehe),
+                                         QStringLiteral("-nolisten"), QStringLiteral("tcp")});
   if (!server_.waitForStarted(10000)) return;
   QByteArray nummer;
   for (int i = 0; i < 300 && !nummer.contains('\n'); ++i) {

@@ -25,8 +25,8 @@
 
 #include <QPointer>
 #include <QString>
-#include <QTimer>
 #include <QTest>
+#include <QTimer>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -54,12 +54,12 @@ struct Programmstart {
 // A form of a program and how the program opens it.
 struct Formfall {
   std::string name;
-  int dauer = 1;                             // stretch of the time before the end
-  QString zurueck;                           // caption of the back button; empty: none
-  std::function<Form*()> instanz;            // the instance the next modal call shows
-  std::function<void()> aufrufen;            // the modal call (in-process cases)
-  std::function<Programmstart()> starten;    // the program around it (subprocess cases)
-  bool verbirgt = false;                     // the back button hides the form instead of unloading it
+  int dauer = 1;                           // stretch of the time before the end
+  QString zurueck;                         // caption of the back button; empty: none
+  std::function<Form*()> instanz;          // the instance the next modal call shows
+  std::function<void()> aufrufen;          // the modal call (in-process cases)
+  std::function<Programmstart()> starten;  // the program around it (subprocess cases)
+  bool verbirgt = false;                   // the back button hides the form instead of unloading it
 };
 
 // A form that the menu M opens with its button knopf.
@@ -143,8 +143,8 @@ class Robustheit : public Nahtfixture<::testing::TestWithParam<Bedienung::Parame
   void Unterprozess();
 };
 
-#define ROBUSTHEIT_PROGRAMM(programm, formen)                                                               \
-  INSTANTIATE_TEST_SUITE_P(programm, Robustheit,                                                            \
-                           ::testing::Combine(::testing::ValuesIn(formen),                                   \
-                                              ::testing::ValuesIn(::Bedienung::Laeufe())),                   \
-                           ::Bedienung::FallName)
+#define ROBUSTHEIT_PROGRAMM(programm, formen)                                                      \
+  INSTANTIATE_TEST_SUITE_P(                                                                        \
+      programm, Robustheit,                                                                        \
+      ::testing::Combine(::testing::ValuesIn(formen), ::testing::ValuesIn(::Bedienung::Laeufe())), \
+      ::Bedienung::FallName)

@@ -34,7 +34,7 @@ class Zeichnungen {
   // circle) lie in the rectangle, edges included, in the surface's scale.
   Zeichnungen Im(double x1, double y1, double x2, double y2) const;
 
-  QStringList Textzeilen() const;          // the printed texts in order
+  QStringList Textzeilen() const;  // the printed texts in order
   bool BeginntMitLoeschen() const { return !ops_.empty() && ops_.front().art == Op::Loeschen; }
 
   std::size_t size() const { return ops_.size(); }
