@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QProcess>
 #include <QTimer>
 
@@ -86,13 +85,7 @@ class Prozessende : public ::testing::TestWithParam<EndeFall> {};
 
 TEST_P(Prozessende, EndsTheProcessWithStatusZero) {
   QProcess p;
-  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-  env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-  env.insert(QStringLiteral("ENDE"), QString::fromLatin1(GetParam().art));
-  p.setProcessEnvironment(env);
-  QElapsedTimer uhr;
-  uhr.start();
-  p.start(Programmpfad(QStringLiteral("programmende_treiber")), {});
+  StarteTreiber(p, QStringLiteral("programmende_treiber"), QString::fromLatin1(GetParam().art));
   ASSERT_TRUE(p.waitForStarted(10000));
   ASSERT_TRUE(p.waitForFinished(60000)) << "the program did not end";
   EXPECT_EQ(p.exitStatus(), QProcess::NormalExit);

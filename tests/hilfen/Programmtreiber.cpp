@@ -6,6 +6,14 @@
 
 QString Programmpfad(const QString& name) { return QStringLiteral(PROGRAMM_VERZEICHNIS "/") + name; }
 
+void StarteTreiber(QProcess& p, const QString& treiber, const QString& ende) {
+  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+  env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+  env.insert(QStringLiteral("ENDE"), ende);
+  p.setProcessEnvironment(env);
+  p.start(Programmpfad(treiber), {});
+}
+
 bool VirtuellerBildschirm::Verfuegbar() {
   return !QStandardPaths::findExecutable(QStringLiteral("Xvfb")).isEmpty() &&
          !QStandardPaths::findExecutable(QStringLiteral("xdotool")).isEmpty();

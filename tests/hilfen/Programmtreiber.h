@@ -10,6 +10,10 @@
 // A program or driver built beside the tests.
 QString Programmpfad(const QString& name);
 
+// Starts a driver (hilfen/treiber/) on the offscreen platform, asked to end
+// its program in the given way (the environment variable ENDE).
+void StarteTreiber(QProcess& p, const QString& treiber, const QString& ende);
+
 class VirtuellerBildschirm {
  public:
   // Xvfb and xdotool are installed.
