@@ -51,13 +51,14 @@ void SetzePumpe(std::function<void()> pumpe) { Ereignisse::SetzePumpe(std::move(
 }  // namespace Warten
 
 namespace {
-// 'anzahl' passes of 'd', each letting events run once.
-void Durchgaenge(const Form& form, std::int64_t anzahl, Warten::Dauer d) {
+// 'anzahl' passes of 'd', each letting events run once; inside a run they
+// also end when the run is stopped.
+void Durchgaenge(const Form& form, std::int64_t anzahl, Warten::Dauer d, bool imLauf = false) {
   if (anzahl <= 0) return;
   const Warten::Takt takt(d);
   for (std::int64_t k = 1; k <= anzahl; ++k) {
     Warten::Pumpe();
-    if (!form.Laeufe.FormBleibt()) return;
+    if (!(imLauf ? form.Laeufe.DarfWeiter() : form.Laeufe.FormBleibt())) return;
     if (k < anzahl) takt.NachDurchgang(k);
   }
   takt.Ende(anzahl);
@@ -78,6 +79,10 @@ void wartenEinmalPumpen(const Form& form, std::int64_t n) {
 }
 
 void wartenAbEins(const Form& form, std::int64_t n) { Durchgaenge(form, n, Warten::ProDurchgangKurz); }
+
+void wartenAbEinsImLauf(const Form& form, std::int64_t n) {
+  Durchgaenge(form, n, Warten::ProDurchgangKurz, true);
+}
 
 void wartenBis(const Form& form, const bool& flag) {
   while (!flag && form.Aktiv()) WarteAufEreignisse();

@@ -56,6 +56,9 @@ void warten(const Form& form, std::int64_t n);
 void wartenEinmalPumpen(const Form& form, std::int64_t n);
 // For i = 1 to n: let events run, then a short pass.
 void wartenAbEins(const Form& form, std::int64_t n);
+// The same inside a run: it also ends when the form's run is stopped, so a
+// halt or a restart need not wait out a long delay.
+void wartenAbEinsImLauf(const Form& form, std::int64_t n);
 // Lets events run until 'flag' is set, or the form is hidden or unloaded.
 void wartenBis(const Form& form, const bool& flag);
 

@@ -38,18 +38,25 @@ struct Wartefixture : ::testing::Test {
   std::function<void(long)> beimPumpen;
 };
 
-enum class Variante { Schlicht, EinmalPumpen, AbEins };
+enum class Variante { Schlicht, EinmalPumpen, AbEins, AbEinsImLauf };
 
 void Warte(Variante v, const Form& f, std::int64_t n) {
   switch (v) {
     case Variante::Schlicht: warten(f, n); break;
     case Variante::EinmalPumpen: wartenEinmalPumpen(f, n); break;
     case Variante::AbEins: wartenAbEins(f, n); break;
+    case Variante::AbEinsImLauf: wartenAbEinsImLauf(f, n); break;
   }
 }
 
 const char* Name(Variante v) {
-  return v == Variante::Schlicht ? "warten" : v == Variante::EinmalPumpen ? "wartenEinmalPumpen" : "wartenAbEins";
+  switch (v) {
+    case Variante::Schlicht: return "warten";
+    case Variante::EinmalPumpen: return "wartenEinmalPumpen";
+    case Variante::AbEins: return "wartenAbEins";
+    case Variante::AbEinsImLauf: return "wartenAbEinsImLauf";
+  }
+  return "";
 }
 }  // namespace
 
@@ -75,6 +82,8 @@ TEST_F(Wartefixture, EachVariantLetsEventsRunAsOftenAsItCounts) {
       {Variante::AbEins, 1, 1},
       {Variante::AbEins, 1000, 1000},
       {Variante::AbEins, -5, 0},
+      {Variante::AbEinsImLauf, 1000, 1000},
+      {Variante::AbEinsImLauf, 0, 0},
   };
   for (const auto& c : faelle) {
     pumpen = 0;
@@ -103,7 +112,7 @@ enum class Weg { Entladen, Programmende, Verbergen };
 
 TEST_F(Wartefixture, WaitEndsAtThePumpWhereItsFormWasUnloadedOrTheProgramEnded) {
   // A wait of about a day; the form goes inside the third pump call.
-  for (Variante v : {Variante::Schlicht, Variante::EinmalPumpen, Variante::AbEins}) {
+  for (Variante v : {Variante::Schlicht, Variante::EinmalPumpen, Variante::AbEins, Variante::AbEinsImLauf}) {
     for (Weg w : {Weg::Entladen, Weg::Programmende}) {
       Form g;
       g.Show();
@@ -150,6 +159,32 @@ TEST_F(Wartefixture, WaitsLastTheirPassesAndSleepThroughThem) {
     EXPECT_GE(wand, c.sekunden) << Name(c.v);
     EXPECT_LT(Prozesszeit() - cpu, 0.5 * wand) << Name(c.v);
   }
+}
+
+TEST_F(Wartefixture, WaitInsideARunEndsAtThePumpWhereTheRunWasStopped) {
+  // A plain wait outlasts the stop; the run's wait ends at that pump.
+  struct {
+    bool imLauf;
+    long pumpen;
+  } faelle[] = {{false, 50}, {true, 3}};
+  for (const auto& c : faelle) {
+    pumpen = 0;
+    beimPumpen = [this](long k) {
+      if (k == 3) f.Laeufe.Stopp();
+    };
+    f.Laeufe.Starte(Laufsteuerung::Umschalten, [&] {
+      if (c.imLauf)
+        wartenAbEinsImLauf(f, 50);
+      else
+        wartenAbEins(f, 50);
+    });
+    EXPECT_EQ(pumpen, c.pumpen) << c.imLauf;
+  }
+  // Outside a run it counts in full.
+  pumpen = 0;
+  beimPumpen = nullptr;
+  wartenAbEinsImLauf(f, 20);
+  EXPECT_EQ(pumpen, 20);
 }
 
 TEST_F(Wartefixture, HidingTheFormDoesNotShortenACountedWait) {
