@@ -1,6 +1,5 @@
 #include "Form1.h"
 
-#include "Ereignisse.h"
 #include "Farben.h"
 #include "Schrift.h"
 #include "Zahlanzeige.h"
@@ -216,7 +215,8 @@ void Form1::VScroll1_Change() {
   Anfangswerte();
 }
 
-void Form1::Command2_Click() { Programmende(); }
+// Unloading the start form ends the program at once.
+void Form1::Command2_Click() { Unload(); }
 
 void Form1::Mittelwerte() {
   Label17->setCaption(QStringLiteral("A:  ") + Zahlanzeige::Text(Floehe.MittelA()));
