@@ -194,11 +194,7 @@ void Kernschwund::cmdLinLog_Click() {
 }
 
 void Kernschwund::Lin_Diagramm() {
-  Picture2->setFontSize(8);
-  Picture2->setDrawWidth(1);
-  Picture2->setForeColor(Palettenfarbe(0));
-  Picture2->Line(7, 950, 67, 950, Palettenfarbe(0));
-  Picture2->Line(7, 50, 7, 950, Palettenfarbe(0));
+  Achsen();
   for (int n = 100; n <= 1000; n += 100) {
     Picture2->Line(6, 950 - n, 7, 950 - n, Palettenfarbe(0));
     Picture2->setCurrentX(1.6);
@@ -209,11 +205,7 @@ void Kernschwund::Lin_Diagramm() {
 }
 
 void Kernschwund::Log_Diagramm() {
-  Picture2->setFontSize(8);
-  Picture2->setDrawWidth(1);
-  Picture2->setForeColor(Palettenfarbe(0));
-  Picture2->Line(7, 950, 67, 950, Palettenfarbe(0));
-  Picture2->Line(7, 50, 7, 950, Palettenfarbe(0));
+  Achsen();
   for (int v : {1, 2, 3, 4, 6, 8, 10, 20, 30, 40, 60, 80, 100, 200, 300, 400, 600, 800, 1000}) {
     const float y = LogHoehe(v);
     Picture2->Line(6, y, 7, y, Palettenfarbe(0));
@@ -222,6 +214,15 @@ void Kernschwund::Log_Diagramm() {
     Picture2->Print(v);
   }
   Zeitachse();
+}
+
+// Font, pen and colour of the axes; the time axis and the N axis.
+void Kernschwund::Achsen() {
+  Picture2->setFontSize(8);
+  Picture2->setDrawWidth(1);
+  Picture2->setForeColor(Palettenfarbe(0));
+  Picture2->Line(7, 950, 67, 950, Palettenfarbe(0));
+  Picture2->Line(7, 50, 7, 950, Palettenfarbe(0));
 }
 
 // Ticks and labels of the time axis, then the pen of the points.

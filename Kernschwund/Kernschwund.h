@@ -54,6 +54,7 @@ class Kernschwund : public Form {
   void Feld_fuellen();
   void Lin_Diagramm();
   void Log_Diagramm();
+  void Achsen();
   void Zeitachse();
   void Halbwertszeit(float t, float y);
   void warten();
