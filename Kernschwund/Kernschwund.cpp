@@ -42,10 +42,10 @@ Kernschwund::Kernschwund() {
   Label2->setAlignment(Bezeichnung::Mitte);
   Picture1 = new Zeichenflaeche(this);
   Picture1->setForeColor(Rot);
-  Label1.push_back(new Bezeichnung(Picture1, QStringLiteral("Label1")));
-  Label1[0]->setSchrift(Schrift(Arial, 8.25, true));
-  Label1[0]->setForeColor(Rot);
-  Label1[0]->setAlignment(Bezeichnung::Mitte);
+  Bezeichnung* zelle = Label1.Setze(0, new Bezeichnung(Picture1, QStringLiteral("Label1")));
+  zelle->setSchrift(Schrift(Arial, 8.25, true));
+  zelle->setForeColor(Rot);
+  zelle->setAlignment(Bezeichnung::Mitte);
   Label4 = new Bezeichnung(Picture1);
   Label4->setAlignment(Bezeichnung::Mitte);
   Label4->setRahmen(true);
@@ -103,16 +103,13 @@ void Kernschwund::Form_Load() {
   Label3->setCaption(QStringLiteral(" N = 900       t = 0.00 s "));
   Label5->setCaption(QStringLiteral("Aufnahmedauer = 60 s"));
   // The grid: cell 0 is designed, cells 1 to 899 are added here.
-  Label1[0]->Move(0, 0, 5, 5);
-  Label1[0]->setCaption(QStringLiteral("O"));
+  Label1(0)->Move(0, 0, 5, 5);
+  Label1(0)->setCaption(QStringLiteral("O"));
   for (int i = 1; i < Kernfeld::Zellen; ++i) {
-    auto* zelle = new Bezeichnung(Picture1, QStringLiteral("O"));
-    zelle->setSchrift(Label1[0]->font());
-    zelle->setForeColor(Rot);
-    zelle->setAlignment(Bezeichnung::Mitte);
-    zelle->Move((i % Kernfeld::Seite) * 5, 5 * (i / Kernfeld::Seite), 5, 5);
+    Bezeichnung* zelle = Label1.Laden(i);
+    zelle->Move((i % Kernfeld::Seite) * 5, 5 * (i / Kernfeld::Seite));
+    zelle->setCaption(QStringLiteral("O"));
     zelle->setVisible(true);
-    Label1.push_back(zelle);
   }
   Feld.Fuellen();
   Textpanel::Zeige(*Label4, Hilfetext());
@@ -122,7 +119,7 @@ void Kernschwund::Form_Load() {
 
 void Kernschwund::Feld_fuellen() {
   Feld.Fuellen();
-  for (Bezeichnung* zelle : Label1) zelle->setCaption(QStringLiteral("O"));
+  for (int i = 0; i < Kernfeld::Zellen; ++i) Label1(i)->setCaption(QStringLiteral("O"));
 }
 
 // A second start during a recording restarts it: the running recording ends
@@ -150,7 +147,7 @@ void Kernschwund::Aufnahme() {
     const int a = Kernfeld::Ziehen();
     // An empty cell stays empty; the pass still draws its point.
     const bool zerfallen = Feld.Zerfall(a);
-    Label1[a]->setCaption(QString());
+    Label1(a)->setCaption(QString());
     Punkt(Laufzeit, LinHoehe(Feld.N));
     if (zerfallen && Feld.N == 450) Halbwertszeit(Laufzeit, 450);
     Label3->setCaption(QStringLiteral(" N = ") + Zahlanzeige::Text(int(Feld.N)) + QStringLiteral("   t = ") +

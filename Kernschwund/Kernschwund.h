@@ -1,13 +1,13 @@
 #pragma once
 #include <array>
 #include <cstdint>
-#include <vector>
 
 #include "Bezeichnung.h"
 #include "Bildlaufleiste.h"
 #include "Form.h"
 #include "Kernfeld.h"
 #include "Schaltflaeche.h"
+#include "Steuerfeld.h"
 #include "Zeichenflaeche.h"
 
 namespace Kernschwund {
@@ -21,7 +21,7 @@ class Kernschwund : public Form {
 
   Bezeichnung* Label2;
   Zeichenflaeche* Picture1;
-  std::vector<Bezeichnung*> Label1;  // the cells, completed at load
+  Steuerfeld<Bezeichnung> Label1;  // the cells: element 0 designed, 1 to 899 loaded at load
   Bezeichnung* Label4;
   Zeichenflaeche* Picture2;
   Bezeichnung *Label3, *Label5, *Label7;

@@ -60,8 +60,9 @@ struct KernschwundForm : Formlader<Kernschwund::Kernschwund> {
     return v;
   }
   int VolleZellen() const {
-    return int(std::count_if(f->Label1.begin(), f->Label1.end(),
-                             [](Bezeichnung* z) { return z->Caption() == QStringLiteral("O"); }));
+    int n = 0;
+    for (int i = 0; i < Kernfeld::Zellen; ++i) n += f->Label1(i)->Caption() == QStringLiteral("O");
+    return n;
   }
   // After a recording: the form's state agrees with itself and with the grid.
   void Stimmig() const {
@@ -69,7 +70,7 @@ struct KernschwundForm : Formlader<Kernschwund::Kernschwund> {
     EXPECT_EQ(f->Nend, f->Feld.N);
     EXPECT_EQ(VolleZellen(), f->Feld.N);
     for (int a = 0; a < Kernfeld::Zellen; ++a)
-      ASSERT_EQ(f->Feld.Voll(a), f->Label1[a]->Caption() == QStringLiteral("O")) << a;
+      ASSERT_EQ(f->Feld.Voll(a), f->Label1(a)->Caption() == QStringLiteral("O")) << a;
     EXPECT_TRUE(f->Label3->Caption().startsWith(QStringLiteral(" N = ") + QString::number(f->Feld.N) + ' '));
     EXPECT_TRUE(f->cmdLinLog->isEnabled());
     EXPECT_TRUE(f->HScroll1->isEnabled());
@@ -84,13 +85,15 @@ struct KernschwundForm : Formlader<Kernschwund::Kernschwund> {
 
 TEST_F(KernschwundForm, LoadsTheFullGridWithHelpShownAndAnEmptyDiagram) {
   EXPECT_EQ(f->Caption().toStdString(), "Grundlagen der Statistik:  Kernschwund  ");
-  ASSERT_EQ(f->Label1.size(), 900u);
+  ASSERT_EQ(f->Label1.Anzahl(), 900);
+  EXPECT_EQ(f->Label1.UBound(), 899);
   for (int i : {0, 1, 29, 30, 451, 899}) {
-    EXPECT_EQ(f->Label1[i]->Caption().toStdString(), "O");
-    EXPECT_TRUE(f->Label1[i]->Visible());
-    EXPECT_NEAR(f->Label1[i]->Left(), (i % 30) * 5, 0.3) << i;
-    EXPECT_NEAR(f->Label1[i]->Top(), 5 * (i / 30), 0.3) << i;
-    EXPECT_NEAR(f->Label1[i]->Width(), 5, 0.6) << i;
+    EXPECT_EQ(f->Label1(i)->Caption().toStdString(), "O");
+    EXPECT_TRUE(f->Label1(i)->Visible());
+    EXPECT_NEAR(f->Label1(i)->Left(), (i % 30) * 5, 0.3) << i;
+    EXPECT_NEAR(f->Label1(i)->Top(), 5 * (i / 30), 0.3) << i;
+    EXPECT_NEAR(f->Label1(i)->Width(), 5, 0.6) << i;
+    EXPECT_EQ(f->Label1(i)->font(), f->Label1(0)->font()) << i;
   }
   EXPECT_EQ(f->Feld.N, 900);
   EXPECT_TRUE(f->Label4->Visible());
