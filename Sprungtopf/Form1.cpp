@@ -29,7 +29,7 @@ Bezeichnung* Anzeige(QWidget* form, const QString& text, double punkte, const QC
 
 Form1::Form1() {
   setCaption(QStringLiteral("Grundlagen der Statistik"));
-  for (int i = 0; i < Flohstatistik::Floehe; ++i) Label1[i] = Anzeige(this, QStringLiteral("X"), 18, Qt::black);
+  for (int i = 0; i < Flohstatistik::Floehe; ++i) Label1.Setze(i, Anzeige(this, QStringLiteral("X"), 18, Qt::black));
   Label2 = Anzeige(this, QStringLiteral("A"), 18, Rot);
   Label3 = Anzeige(this, QStringLiteral("B"), 18, Rot);
   Label4 = new Bezeichnung(this, QStringLiteral("Sprungtopf"));
@@ -178,7 +178,7 @@ void Form1::BilderLoeschen() {
 
 void Form1::FloehePlatzieren() {
   for (int i = 0; i < Flohstatistik::Floehe; ++i)
-    Platziere(Label1[i], Floehe.Platz(i) == Flohstatistik::A ? PosA : PosB, (0.28 + 0.05 * i) * SH);
+    Platziere(Label1(i), Floehe.Platz(i) == Flohstatistik::A ? PosA : PosB, (0.28 + 0.05 * i) * SH);
 }
 
 void Form1::Command1_Click() {
@@ -195,7 +195,7 @@ void Form1::Schritt() {
 
 // The model has made the jump; the flea's label, the means and the pictures follow.
 void Form1::Springen(int Floh) {
-  Label1[Floh]->setLeft(Floehe.Platz(Floh) == Flohstatistik::A ? PosA : PosB);
+  Label1(Floh)->setLeft(Floehe.Platz(Floh) == Flohstatistik::A ? PosA : PosB);
   Mittelwerte();
   Diagramm();
   Histogramme();

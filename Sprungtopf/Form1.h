@@ -1,5 +1,4 @@
 #pragma once
-#include <array>
 #include <cstdint>
 
 #include "Bezeichnung.h"
@@ -8,6 +7,7 @@
 #include "Form.h"
 #include "Linie.h"
 #include "Schaltflaeche.h"
+#include "Steuerfeld.h"
 #include "Zeichenflaeche.h"
 #include "Zeitgeber.h"
 
@@ -20,7 +20,7 @@ class Form1 : public Form {
  public:
   Form1();
 
-  std::array<Bezeichnung*, Flohstatistik::Floehe> Label1;  // the fleas
+  Steuerfeld<Bezeichnung> Label1;  // the fleas, 0 to 9
   Bezeichnung *Label2, *Label3, *Label4, *Label5, *Label6;
   Linie *Line3, *Line4;
   VBildlaufleiste* VScroll1;

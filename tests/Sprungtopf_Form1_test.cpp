@@ -30,14 +30,14 @@ struct SprungtopfForm : Formlader<Sprungtopf::Form1> {
   // The flea labels' dogs as the layout shows them.
   int AufA() const {
     int n = 0;
-    for (Bezeichnung* l : f->Label1) n += std::abs(l->Left() - double(f->PosA)) < Formlader::tpp;
+    for (int i = 0; i < 10; ++i) n += std::abs(f->Label1(i)->Left() - double(f->PosA)) < Formlader::tpp;
     return n;
   }
   void LabelsFolgenDenFloehen() const {
     for (int i = 0; i < 10; ++i) {
       const double soll = double(f->Floehe.Platz(i) == Flohstatistik::A ? f->PosA : f->PosB);
-      ASSERT_NEAR(f->Label1[i]->Left(), soll, Formlader::tpp) << "flea " << i;
-      ASSERT_NEAR(f->Label1[i]->Top(), (0.28 + 0.05 * i) * double(f->SH), Formlader::tpp);
+      ASSERT_NEAR(f->Label1(i)->Left(), soll, Formlader::tpp) << "flea " << i;
+      ASSERT_NEAR(f->Label1(i)->Top(), (0.28 + 0.05 * i) * double(f->SH), Formlader::tpp);
     }
   }
   std::string Mittel() const {
@@ -120,7 +120,7 @@ TEST_F(SprungtopfForm, FleasKeepTheirDogsWhereLabelPositionsAreRoundedToPixels) 
   Schliessen();
   Laden(19200, 15360);
   ASSERT_EQ(f->PosA, 2688);
-  ASSERT_NE(f->Label1[0]->Left(), double(f->PosA)) << "the case needs a rounded position";
+  ASSERT_NE(f->Label1(0)->Left(), double(f->PosA)) << "the case needs a rounded position";
   for (int i = 0; i < 400; ++i) {
     f->Command1->click();
     ASSERT_EQ(f->Floehe.NA + f->Floehe.NB, 10);
