@@ -203,6 +203,25 @@ TEST_F(Lissajous, BerechnenDuringAPauseStartsOneWholeNewDrawing) {
   EXPECT_EQ(nachLetztem, 3u * 401u) << "one whole drawing after the restart, no points of the old one";
 }
 
+// A click while nothing is drawn waits too; "Berechnen" then draws at once and ends that wait.
+TEST_F(Lissajous, BerechnenDuringAnIdlePauseDrawsAndEndsThePause) {
+  f->VScrollVerzoegerung->setValue(0);
+  f->Picture1->AufzeichnungLeeren();
+  bool gezeichnet = false;
+  Waehrenddessen berechnen([&] { return f->Stopp.Pause != 0 && !gezeichnet; },
+                           [&] {
+                             gezeichnet = true;
+                             f->cmdBerechnen->click();
+                             EXPECT_EQ(f->Stopp.Pause, 0);
+                           });
+  f->Picture1->Click();  // returns once the pause has ended
+  EXPECT_TRUE(gezeichnet);
+  EXPECT_EQ(f->Stopp.Pause, 0);
+  std::size_t punkte = 0;
+  for (const Zeichenoperation& op : f->Picture1->Aufzeichnung()) punkte += op.art == Zeichenoperation::Punkt;
+  EXPECT_EQ(punkte, 3u * 401u);
+}
+
 namespace {
 struct Schirm {
   std::int64_t sw, sh;
