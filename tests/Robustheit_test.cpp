@@ -86,8 +86,9 @@ void Maus(QWidget* w, QEvent::Type typ, QPoint p, Qt::MouseButton knopf, Qt::Mou
 class Bediener : public QObject {
  public:
   // dauer stretches the time before the end for forms that take long to get going.
-  Bediener(unsigned saat, Ende ende, int dauer, QString zurueck)
-      : zufall_(saat), ende_(ende), zurueckText_(std::move(zurueck)) {
+  // endknopf: the back button ends the program (the program end presses it).
+  Bediener(unsigned saat, Ende ende, int dauer, QString zurueck, bool endknopf = false)
+      : zufall_(saat), ende_(ende), zurueckText_(std::move(zurueck)), endknopf_(endknopf) {
     bisEnde_ = dauer * (20 + int(zufall_() % 90));
     connect(&takt_, &QTimer::timeout, this, &Bediener::Takt);
   }
@@ -184,7 +185,10 @@ class Bediener : public QObject {
         break;
       case Ende::Programmende:
         Protokollieren(QStringLiteral("end: program end"));
-        Programmende();
+        if (endknopf_ && !zurueck_.empty())
+          zurueck_.front()->click();
+        else
+          Programmende();
         break;
     }
   }
@@ -416,6 +420,7 @@ class Bediener : public QObject {
   std::mt19937 zufall_;
   Ende ende_;
   QString zurueckText_;
+  bool endknopf_;
   int bisEnde_ = 0;
   int gemacht_ = 0;
   bool endeGeschehen_ = false;
@@ -484,7 +489,7 @@ void Robustheit::ImProzess() {
   Wachhund w(Fallname());
   const bool mitZurueck = !form().zurueck.isEmpty();
   std::vector<Ende> enden = {lauf().ende, lauf().ende == Ende::Zurueck ? Ende::Fenster : Ende::Zurueck};
-  if (!mitZurueck) enden = {Ende::Fenster};
+  if (!mitZurueck || form().endknopf) enden = {Ende::Fenster};
   for (const Ende ende : enden) {
     SCOPED_TRACE(EndeName(ende));
     Bediener b(Saat() * 31 + unsigned(ende), ende, form().dauer, form().zurueck);
@@ -512,7 +517,7 @@ void Robustheit::ImProzess() {
 // form; the program ends while the random user works in it.
 void Robustheit::AlsKind() {
   Wachhund w(Fallname());
-  Bediener b(Saat(), Ende::Programmende, form().dauer, form().zurueck);
+  Bediener b(Saat(), Ende::Programmende, form().dauer, form().zurueck, form().endknopf);
   Bedienung::Programmstart start = form().starten();
   QPointer<Form> f = start.form;
   b.Bedienen(f);

@@ -20,10 +20,6 @@ using Zeve::Startwerte;
 
 struct Zeve_Form1 : Formlader<Zeve::Form1> {
   void Geladen() override { f->Picture1->Aufzeichnen(true); }
-  void TearDown() override {
-    Ereignisse::SetzePumpe(nullptr);
-    Formlader<Zeve::Form1>::TearDown();
-  }
   // Start values through the bars (a vertical bar's top end gives the largest value).
   void Setze(const Startwerte& s, float k = 0) {
     f->HScroll1->setValue(int(s.Xo));

@@ -15,6 +15,8 @@
 //       Bedienung::Startform<frmDrallrad>("frmDrallrad", 1, "&Zurück", false),
 //       // a form that its back button hides
 //       Bedienung::Verbergend(Bedienung::AusMenue<frmDivuru, frmLissajous>("frmLissajous", ...)),
+//       // the start form with an end button that ends the program
+//       Bedienung::StartformMitEnde<Regenzahl::Form1>("Regenzahl", 1, "&Ende"),
 //   };
 //   ROBUSTHEIT_PROGRAMM(Zuradazerur, Formen);
 //
@@ -56,6 +58,7 @@ struct Formfall {
   std::string name;
   int dauer = 1;                           // stretch of the time before the end
   QString zurueck;                         // caption of the back button; empty: none
+  bool endknopf = false;                   // that button ends the program ("&Ende")
   std::function<Form*()> instanz;          // the instance the next modal call shows
   std::function<void()> aufrufen;          // the modal call (in-process cases)
   std::function<Programmstart()> starten;  // the program around it (subprocess cases)
@@ -110,6 +113,16 @@ Formfall Startform(const char* name, int dauer, const char* zurueck, A... a) {
 // still loaded (the test then unloads it, so that every case starts afresh).
 inline Formfall Verbergend(Formfall f) {
   f.verbirgt = true;
+  return f;
+}
+
+// The start form F of a one-form program whose button ende ("&Ende") ends
+// the program: in-process the form ends by its window; the program end in the
+// subprocess presses the button.
+template <class F, class... A>
+Formfall StartformMitEnde(const char* name, int dauer, const char* ende, A... a) {
+  Formfall f = Startform<F>(name, dauer, ende, a...);
+  f.endknopf = true;
   return f;
 }
 
