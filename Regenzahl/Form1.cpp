@@ -73,9 +73,9 @@ void Form1::Form_Load() {
   Platziere(Label6, 0.72 * SW, 0.26 * SH);
   Platziere(Command1, 0.05 * SW, 0.825 * SH);
   RechtsBuendig(Command2, 0.95 * SW, 0.825 * SH);
-  Label4->setCaption(QStringLiteral(
-      "N Regentropfen fallen gleichmäßig auf die quadratische Fläche.\r\n"
-      "Die Zahl der Tropfen, die in dem Kreis liegt, dividiert durch N liefert Pi/4."));
+  Label4->setCaption(
+      QStringLiteral("N Regentropfen fallen gleichmäßig auf die quadratische Fläche.\r\n"
+                     "Die Zahl der Tropfen, die in dem Kreis liegt, dividiert durch N liefert Pi/4."));
   Label6->setCaption(QStringLiteral("Bitte N\r\n<=1000000\r\neingeben\r\nund dann\r\n auf Start\r\nklicken."));
   Anzahl = 1000;
 }

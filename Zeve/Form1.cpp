@@ -259,9 +259,7 @@ void Form1::cmdHelp_Click() {
   }
 }
 
-void Form1::Hilfetext() {
-  Textpanel::Zeige(*Label6, Zeilen(Hilfezeilen), Schrift(Arial, Gross() ? 14 : 12));
-}
+void Form1::Hilfetext() { Textpanel::Zeige(*Label6, Zeilen(Hilfezeilen), Schrift(Arial, Gross() ? 14 : 12)); }
 
 void Form1::Label6_Click() {
   const QString courier = QStringLiteral("Courier");

@@ -2,8 +2,8 @@
 // within their statistical spread, and the reading of the number of drops.
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include <QString>
+#include <cmath>
 #include <cstdint>
 
 #include "Regentropfen.h"
@@ -62,9 +62,9 @@ TEST(Regentropfen, ReadingTheNumberOfDrops) {
       {"1000001", true, 0},
       {"12345678901", true, 0},
       {"99999999999999999999999", true, 0},
-      {"2.5", false, 2},   // halves to even
+      {"2.5", false, 2},  // halves to even
       {"3.5", false, 4},
-      {"2,5", false, 2},   // reading stops at the comma
+      {"2,5", false, 2},  // reading stops at the comma
       {"3,5", false, 3},
       {"1e3", false, 1000},
       {" 7 7", false, 77},  // blanks skipped

@@ -5,17 +5,17 @@
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QFontMetrics>
+#include <QLocale>
 #include <QProcess>
 #include <QThread>
-#include <QLocale>
 #include <algorithm>
 #include <functional>
 #include <vector>
 
 #include "Ereignisse.h"
 #include "Farben.h"
-#include "Regenzahl/Form1.h"
 #include "Formlader.h"
+#include "Regenzahl/Form1.h"
 #include "Zufallsgenerator.h"
 #include "hilfen/Programmtreiber.h"
 
@@ -57,7 +57,8 @@ TEST_F(Regenzahl_Form1, LoadValuesAndTexts) {
   EXPECT_EQ(f->Text1->Text().toStdString(), "1000");
   EXPECT_EQ(f->Label1->Caption().toStdString(), "");
   EXPECT_EQ(f->Label2->Caption().toStdString(), "π =");
-  EXPECT_EQ(f->Label6->Caption().toStdString(), "Bitte N\r\n<=1000000\r\neingeben\r\nund dann\r\n auf Start\r\nklicken.");
+  EXPECT_EQ(f->Label6->Caption().toStdString(),
+            "Bitte N\r\n<=1000000\r\neingeben\r\nund dann\r\n auf Start\r\nklicken.");
   EXPECT_TRUE(f->Label4->Caption().endsWith(QStringLiteral("dividiert durch N liefert Pi/4.")));
   EXPECT_TRUE(f->Picture1->Aufzeichnung().empty()) << "the square is empty after load";
 }

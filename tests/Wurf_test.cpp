@@ -53,9 +53,7 @@ TEST(Wurf, WithoutDragFollowsTheParabolaWithinOneStep) {
 // ln(1 + k v0²/g) / (2k).
 TEST(Wurf, VerticalThrowWithDragReachesTheExactHeight) {
   const double g = 9.80665, dt = 0.01;
-  const struct {
-    float v0, k;
-  } faelle[] = {{10, 0.05f}, {40, 0.1f}, {20, 0.01f}, {40, 0.001f}, {5, 0.1f}};
+  const struct { float v0, k; } faelle[] = {{10, 0.05f}, {40, 0.1f}, {20, 0.01f}, {40, 0.001f}, {5, 0.1f}};
   for (const auto& c : faelle) {
     const Flug f = Werfe({0, 0, 0, c.v0}, c.k);
     const double h = std::log(1 + c.k * double(c.v0) * c.v0 / g) / (2 * c.k);
@@ -95,11 +93,17 @@ TEST_F(WurfTexte, ResultTextsOfTheKnownThrows) {
     int schritte;
     const char* text;
   } faelle[] = {
-      {{0, 0, 0, 0}, 0, 1,
+      {{0, 0, 0, 0},
+       0,
+       1,
        "Numerische Resultate :\r\n\r\nXmax = 0 m\r\nYmax = 0 m\r\nFlugzeit = 0,01 s\r\nLuftreibung = - 0·v²"},
-      {{0, 0, 10, 10}, 0, 203,
+      {{0, 0, 10, 10},
+       0,
+       203,
        "Numerische Resultate :\r\n\r\nXmax = 20,3 m\r\nYmax = 5 m\r\nFlugzeit = 2,03 s\r\nLuftreibung = - 0·v²"},
-      {{0, 0, 10, 10}, 0.05f, 172,
+      {{0, 0, 10, 10},
+       0.05f,
+       172,
        "Numerische Resultate :\r\n\r\nXmax = 11,8 m\r\nYmax = 3,6 m\r\nFlugzeit = 1,72 s\r\nLuftreibung = - "
        "0,05·v²"},
   };

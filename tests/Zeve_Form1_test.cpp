@@ -10,9 +10,9 @@
 
 #include "Ereignisse.h"
 #include "Farben.h"
-#include "Zeve/Form1.h"
 #include "Formlader.h"
 #include "Wurf.h"
+#include "Zeve/Form1.h"
 
 namespace {
 using Op = Zeichenoperation;
@@ -175,8 +175,8 @@ TEST_F(Zeve_Form1, AnalyticResultsToggleAndAnyBarHidesThem) {
   EXPECT_TRUE(f->Label10->Caption().contains(QStringLiteral("Xmax = 20,4 m")));
   f->cmdAnalytisch->click();
   EXPECT_FALSE(f->Label10->isVisible());
-  for (Bildlaufleiste* b : std::initializer_list<Bildlaufleiste*>{f->HScroll1, f->HScroll2, f->VScroll1,
-                                                                  f->VScroll2, f->VScroll3}) {
+  for (Bildlaufleiste* b :
+       std::initializer_list<Bildlaufleiste*>{f->HScroll1, f->HScroll2, f->VScroll1, f->VScroll2, f->VScroll3}) {
     f->cmdAnalytisch->click();
     ASSERT_TRUE(f->Label10->isVisible());
     b->setValue(b->Value() == 0 ? 1 : b->Value() - 1);

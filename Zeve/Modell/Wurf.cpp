@@ -7,8 +7,13 @@
 namespace Zeve {
 
 Wurf::Wurf(const Startwerte& s)
-    : x(s.Xo), y(s.Yo), vx(s.Vxo), vy(s.Vyo), v(float(std::sqrt(double(s.Vxo) * s.Vxo + double(s.Vyo) * s.Vyo))),
-      t(0), Ym(s.Yo) {}
+    : x(s.Xo),
+      y(s.Yo),
+      vx(s.Vxo),
+      vy(s.Vyo),
+      v(float(std::sqrt(double(s.Vxo) * s.Vxo + double(s.Vyo) * s.Vyo))),
+      t(0),
+      Ym(s.Yo) {}
 
 Wurf::Schrittergebnis Wurf::Schritt(float k) {
   ++Schritte;
@@ -39,8 +44,7 @@ QString NumerischeResultate(const Wurf& w, Wurf::Schrittergebnis ende, float k) 
   using Zahlanzeige::GerundetText;
   return QStringLiteral("Numerische Resultate :\r\n\r\nXmax = ") + GerundetText(w.x, 1) +
          QStringLiteral(" m\r\nYmax = ") + GerundetText(w.Ym, 1) + QStringLiteral(" m\r\nFlugzeit = ") +
-         GerundetText(w.t, 2) + QStringLiteral(" s\r\nLuftreibung = - ") + Zahlanzeige::Text(k) +
-         QStringLiteral("·v²");
+         GerundetText(w.t, 2) + QStringLiteral(" s\r\nLuftreibung = - ") + Zahlanzeige::Text(k) + QStringLiteral("·v²");
 }
 
 Analytisch OhneReibung(const Startwerte& s) {

@@ -7,8 +7,8 @@
 
 namespace Zeve {
 
-constexpr double g = 9.80665;  // m/s²
-constexpr double dt = 0.01;    // s
+constexpr double g = 9.80665;     // m/s²
+constexpr double dt = 0.01;       // s
 constexpr float Feldbreite = 40;  // m
 
 struct Startwerte {
