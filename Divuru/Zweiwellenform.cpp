@@ -52,7 +52,8 @@ void Zweiwellenform<T>::BildgroesseLesen() {
 
 template <class T>
 void Zweiwellenform<T>::cmdBerechnen_Click() {
-  Laeufe.Starte(Laufsteuerung::Neustart, [this] { Zeichnen(); }, Laufsteuerung::EndetBeimVerbergen);
+  Laeufe.Starte(
+      Laufsteuerung::Neustart, [this] { Zeichnen(); }, Laufsteuerung::EndetBeimVerbergen);
 }
 
 template <class T>

@@ -20,8 +20,8 @@ struct Leiste {
 // What differs between the forms in the bars and their handlers.
 struct Leistenvorgaben {
   Leiste ampl, laenge, phase, verzoegerung;
-  double phasenteiler;             // the phase bar's value per radian
-  double verzoegerungskonstante;   // c in v + e^(v/c)
+  double phasenteiler;            // the phase bar's value per radian
+  double verzoegerungskonstante;  // c in v + e^(v/c)
 };
 
 // TAmplitude2: the type in which the form keeps the second amplitude.

@@ -15,8 +15,7 @@ frmDivuru::frmDivuru() {
   Label1->setSchrift(Schrift(QStringLiteral("MS Sans Serif"), 24, true));
   Label1->setForeColor(QColor(255, 0, 0));
   Label1->setAlignment(Bezeichnung::Mitte);
-  Label2 = new Bezeichnung(this, QStringLiteral("Lehrprogramme zur Physik\r\nder Schwingungen und Wellen"), 5655,
-                           1095);
+  Label2 = new Bezeichnung(this, QStringLiteral("Lehrprogramme zur Physik\r\nder Schwingungen und Wellen"), 5655, 1095);
   Label2->setSchrift(Schrift(QStringLiteral("MS Sans Serif"), 12, true));
   Label2->setAlignment(Bezeichnung::Mitte);
 

@@ -6,12 +6,12 @@
 namespace Divuru {
 
 namespace {
-const Leistenvorgaben Leisten = {
-    {3, 200, 1, 20, 120},    // relative amplitude in hundredths
-    {80, 130, 1, 10, 110},   // relative wavelength in hundredths
-    {0, 630, 10, 50, 0},     // phase in hundredths of a radian
-    {0, 500, 10, 50, 200},   // delay
-    100, 50};
+const Leistenvorgaben Leisten = {{3, 200, 1, 20, 120},   // relative amplitude in hundredths
+                                 {80, 130, 1, 10, 110},  // relative wavelength in hundredths
+                                 {0, 630, 10, 50, 0},    // phase in hundredths of a radian
+                                 {0, 500, 10, 50, 200},  // delay
+                                 100,
+                                 50};
 }  // namespace
 
 frmInterferenzen::frmInterferenzen() : Zweiwellenform(Leisten) {

@@ -7,19 +7,20 @@
 namespace Divuru {
 
 namespace {
-const Leistenvorgaben Leisten = {
-    {3, 200, 1, 20, 100},      // relative amplitude in hundredths
-    {80, 600, 1, 10, 200},     // relative wavelength in hundredths
-    {0, 6300, 1, 10, 0},       // phase in thousandths of a radian
-    {0, 5000, 10, 100, 2000},  // delay
-    1000, 500};
+const Leistenvorgaben Leisten = {{3, 200, 1, 20, 100},      // relative amplitude in hundredths
+                                 {80, 600, 1, 10, 200},     // relative wavelength in hundredths
+                                 {0, 6300, 1, 10, 0},       // phase in thousandths of a radian
+                                 {0, 5000, 10, 100, 2000},  // delay
+                                 1000,
+                                 500};
 }  // namespace
 
 frmLissajous::frmLissajous() : Zweiwellenform(Leisten) {
   Label1->setCaption(QStringLiteral("Lissajous-Figuren"));
   Label1->Move(0, 0, 4695, 615);
-  Label2->setCaption(QStringLiteral("Zwei Schwingungen unterschiedlicher Frequenz, Amplitude und Phase werden "
-                                    "gezeichnet und orthogonal zusammengesetzt."));
+  Label2->setCaption(
+      QStringLiteral("Zwei Schwingungen unterschiedlicher Frequenz, Amplitude und Phase werden "
+                     "gezeichnet und orthogonal zusammengesetzt."));
   Label2->setWordWrap(true);
   Label3 = new Bezeichnung(this, QStringLiteral("Anklicken stoppt/startet die Darstellung"), 3615, 375);
   Label3->setForeColor(QColor(255, 0, 255));

@@ -92,8 +92,9 @@ void frmStehendeWelle::Bilder_Berechnen(int Zahl) {
       double Welle::Punkt::*y;
       QColor farbe;
     };
-    for (const Kurve& k : {Kurve{&Welle::Punkt::blau, QColor(0, 0, 255)}, Kurve{&Welle::Punkt::gruen, QColor(0, 255, 0)},
-                           Kurve{&Welle::Punkt::rot, QColor(255, 0, 0)}}) {
+    for (const Kurve& k :
+         {Kurve{&Welle::Punkt::blau, QColor(0, 0, 255)}, Kurve{&Welle::Punkt::gruen, QColor(0, 255, 0)},
+          Kurve{&Welle::Punkt::rot, QColor(255, 0, 0)}}) {
       p->setCurrentX(0);
       p->setCurrentY(Welle::Wellen(0, j, Zahl, W, H).*k.y);
       for (int i = 0; i <= Welle::Schritte; ++i) {

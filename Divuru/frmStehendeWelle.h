@@ -38,7 +38,7 @@ class frmStehendeWelle : public Form {
   Schaltflaeche* cmdZurueck;
 
   std::int64_t SchirmBreite = 0, SchirmHoehe = 0;
-  std::uint8_t Zahl = 1;     // wavelengths across the picture, 1 to 3
+  std::uint8_t Zahl = 1;        // wavelengths across the picture, 1 to 3
   std::int16_t BildNummer = 0;  // the frame shown last
 
   void Timer1_Timer();

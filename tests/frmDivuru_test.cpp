@@ -185,8 +185,8 @@ struct Verlassen {
   const char* name;
   std::function<Schaltflaeche*(frmDivuru&)> knopf;
   std::function<Form*()> form;
-  std::function<void(Form*)> beginnen;   // starts the drawing (returns when it ends)
-  std::function<bool(Form*)> soweit;     // the moment to leave
+  std::function<void(Form*)> beginnen;  // starts the drawing (returns when it ends)
+  std::function<bool(Form*)> soweit;    // the moment to leave
   std::function<void(Form*)> zurueck;
 };
 
@@ -249,12 +249,11 @@ TEST_P(DivuruVerlassen, HidingADrawingFormReturnsTheMenuAtOnceAndLeavesTheProces
   EXPECT_LT(cpu, 0.1) << "CPU seconds in one second behind the menu";
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Formen, DivuruVerlassen,
-    ::testing::Values(Fall<frmInterferenzen>("Interferenzen", &frmDivuru::cmdInterfer, false),
-                      Fall<frmLissajous>("Lissajous", &frmDivuru::cmdLissajous, false),
-                      Fall<frmLissajous>("LissajousInDerPause", &frmDivuru::cmdLissajous, true)),
-    [](const ::testing::TestParamInfo<Verlassen>& i) { return std::string(i.param.name); });
+INSTANTIATE_TEST_SUITE_P(Formen, DivuruVerlassen,
+                         ::testing::Values(Fall<frmInterferenzen>("Interferenzen", &frmDivuru::cmdInterfer, false),
+                                           Fall<frmLissajous>("Lissajous", &frmDivuru::cmdLissajous, false),
+                                           Fall<frmLissajous>("LissajousInDerPause", &frmDivuru::cmdLissajous, true)),
+                         [](const ::testing::TestParamInfo<Verlassen>& i) { return std::string(i.param.name); });
 
 namespace {
 struct EndeFall {

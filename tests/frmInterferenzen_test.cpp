@@ -75,8 +75,10 @@ TEST_F(Interferenzen, BarsSetTheirVariableAndLabel) {
     const char* deutsch;
     const char* englisch;
   } faelle[] = {
-      {&frmInterferenzen::VScrollAmpl, 200, &frmInterferenzen::lblAmplitude, "rel. Amplitude: \n2", "rel. Amplitude: \n2"},
-      {&frmInterferenzen::VScrollAmpl, 3, &frmInterferenzen::lblAmplitude, "rel. Amplitude: \n0,03", "rel. Amplitude: \n0.03"},
+      {&frmInterferenzen::VScrollAmpl, 200, &frmInterferenzen::lblAmplitude, "rel. Amplitude: \n2",
+       "rel. Amplitude: \n2"},
+      {&frmInterferenzen::VScrollAmpl, 3, &frmInterferenzen::lblAmplitude, "rel. Amplitude: \n0,03",
+       "rel. Amplitude: \n0.03"},
       {&frmInterferenzen::VScrollDivurulaenge, 80, &frmInterferenzen::lblDivurulaenge, "rel.\nDivurulänge: \n0,8",
        "rel.\nDivurulänge: \n0.8"},
       {&frmInterferenzen::VScrollPhase, 314, &frmInterferenzen::lblPhase, "rel.\nPhase: \n3,14", "rel.\nPhase: \n3.14"},
@@ -137,13 +139,13 @@ TEST_F(Interferenzen, EqualWavesDoubleAtPhaseZeroCancelNearPiAndDoubleAgainAtThe
   f->VScrollDivurulaenge->setValue(100);
   const double A1 = f->Amplitude1;
   struct Fall {
-    int phase;          // bar value, hundredths of a radian
-    double faktor;      // sum / first wave, ideally
-    double toleranz;    // twips
+    int phase;        // bar value, hundredths of a radian
+    double faktor;    // sum / first wave, ideally
+    double toleranz;  // twips
   } faelle[] = {
       {0, 2, 1},
-      {314, 0, 2 * A1 * std::abs(std::cos(1.57)) + 1},   // 3.14 falls short of pi
-      {630, 2, A1 * std::abs(6.30 - 2 * M_PI) + 1},      // 6.30 overshoots 2 pi
+      {314, 0, 2 * A1 * std::abs(std::cos(1.57)) + 1},  // 3.14 falls short of pi
+      {630, 2, A1 * std::abs(6.30 - 2 * M_PI) + 1},     // 6.30 overshoots 2 pi
   };
   for (const Fall& c : faelle) {
     f->VScrollPhase->setValue(c.phase == 0 ? 1 : 0);
@@ -152,7 +154,8 @@ TEST_F(Interferenzen, EqualWavesDoubleAtPhaseZeroCancelNearPiAndDoubleAgainAtThe
     ASSERT_EQ(k.rot.size(), k.gruen.size());
     double groesste = 0;
     for (std::size_t i = 0; i < k.rot.size(); ++i) {
-      EXPECT_NEAR(Y(k.rot[i]), c.faktor * Y(k.gruen[i]), c.toleranz) << "phase bar " << c.phase << ", x " << k.rot[i].x2;
+      EXPECT_NEAR(Y(k.rot[i]), c.faktor * Y(k.gruen[i]), c.toleranz)
+          << "phase bar " << c.phase << ", x " << k.rot[i].x2;
       groesste = std::max(groesste, std::abs(Y(k.rot[i])));
     }
     if (c.faktor == 0) {
@@ -200,9 +203,8 @@ TEST_F(Interferenzen, SecondPressRestartsCleanlyWithOneWholeDrawing) {
   f->cmdBerechnen->click();
   ASSERT_EQ(gedrueckt, 1) << "pressed during the drawing";
   const auto& ops = f->Picture1->Aufzeichnung();
-  const auto letzte = std::find_if(ops.rbegin(), ops.rend(), [](const Zeichenoperation& op) {
-    return op.art == Zeichenoperation::Loeschen;
-  });
+  const auto letzte = std::find_if(ops.rbegin(), ops.rend(),
+                                   [](const Zeichenoperation& op) { return op.art == Zeichenoperation::Loeschen; });
   ASSERT_NE(letzte, ops.rend());
   ASSERT_NE(letzte.base(), ops.begin() + 1) << "the picture was cleared twice";
   const Kurven k = Sortiert(std::vector<Zeichenoperation>(letzte.base(), ops.end()));

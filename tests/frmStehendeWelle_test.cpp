@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "Formlader.h"
-#include "Zahlen.h"
 #include "StehendeWelle.h"
+#include "Zahlen.h"
 #include "frmStehendeWelle.h"
 
 using Divuru::frmStehendeWelle;

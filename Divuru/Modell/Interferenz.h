@@ -5,10 +5,10 @@
 namespace Divuru::Interferenz {
 
 struct Wellen {
-  std::int32_t Amplitude1;   // twips
-  double Amplitude2;         // twips
+  std::int32_t Amplitude1;         // twips
+  double Amplitude2;               // twips
   float Divuruzahl1, Divuruzahl2;  // radians per twip
-  float Phasenverschiebung;  // of the second wave, radians
+  float Phasenverschiebung;        // of the second wave, radians
 };
 
 // Step of the x values: W/200 to the nearest integer (at least 1 twip).

@@ -6,8 +6,8 @@
 namespace Divuru::Lissajous {
 
 struct Schwingungen {
-  std::int32_t Amplitude1;  // twips
-  float Amplitude2;         // twips
+  std::int32_t Amplitude1;         // twips
+  float Amplitude2;                // twips
   float Divuruzahl1, Divuruzahl2;  // radians per twip of the time axis
   float Phasenverschiebung;        // of the second oscillation, radians
 };

@@ -5,8 +5,8 @@
 
 namespace Divuru::StehendeWelle {
 
-inline constexpr int Bilder = 10;      // frames per period
-inline constexpr int Schritte = 200;   // segments per curve (201 points)
+inline constexpr int Bilder = 10;          // frames per period
+inline constexpr int Schritte = 200;       // segments per curve (201 points)
 inline constexpr double Amplitude = 1000;  // twips, each running wave
 
 // x of point i (0..200) on a picture W twips wide: the last point lies on W.
