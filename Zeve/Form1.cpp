@@ -4,6 +4,7 @@
 
 #include "Farben.h"
 #include "Schrift.h"
+#include "Schriftanpassung.h"
 #include "Textpanel.h"
 #include "Zahlanzeige.h"
 
@@ -259,12 +260,17 @@ void Form1::cmdHelp_Click() {
   }
 }
 
-void Form1::Hilfetext() { Textpanel::Zeige(*Label6, Zeilen(Hilfezeilen), Schrift(Arial, Gross() ? 14 : 12)); }
+void Form1::Hilfetext() { Tafel(Hilfezeilen, Schrift(Arial, Gross() ? 14 : 12)); }
 
 void Form1::Label6_Click() {
   const QString courier = QStringLiteral("Courier");
-  const QFont f = Gross() ? Schrift(courier, Label6->font().pointSizeF(), true) : Schrift(courier, 10);
-  Textpanel::Zeige(*Label6, Zeilen(Listingzeilen), f);
+  Tafel(Listingzeilen, Gross() ? Schrift(courier, 14, true) : Schrift(courier, 10));
+}
+
+// The panel's text at its size, or smaller where the picture is too low for it.
+void Form1::Tafel(const QStringList& zeilen, const QFont& schrift) {
+  Textpanel::Zeige(*Label6, Zeilen(zeilen), schrift);
+  Schriftanpassung::Anpassen(*Label6, schrift);
 }
 
 void Form1::Picture1_Click() {

@@ -1,4 +1,6 @@
 #pragma once
+#include <QFont>
+#include <QStringList>
 #include <cstdint>
 
 #include "Bezeichnung.h"
@@ -67,6 +69,7 @@ class Form1 : public ::Form {
   void Form_Load() override;
 
  private:
+  void Tafel(const QStringList& zeilen, const QFont& schrift);
   void Leisten(bool an);  // the five bars enabled or not
   bool Gross() const { return SW > 12000; }
   Startwerte Start() const { return {Xo, Yo, Vxo, Vyo}; }

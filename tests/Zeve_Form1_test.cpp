@@ -11,6 +11,7 @@
 #include "Ereignisse.h"
 #include "Farben.h"
 #include "Formlader.h"
+#include "Schriftanpassung.h"
 #include "Wurf.h"
 #include "Zeve/Form1.h"
 
@@ -199,7 +200,7 @@ TEST_F(Zeve_Form1, HelpPanelListingAndBack) {
     int sw;
     double hilfe, listing;
     bool fett;
-  } faelle[] = {{12000, 12, 10, false}, {15360, 14, 14, true}};
+  } faelle[] = {{12000, 12, 10, false}, {19200, 14, 14, true}};
   for (const auto& c : faelle) {
     Schliessen();
     Laden(c.sw, c.sw * 3 / 4);
@@ -223,6 +224,21 @@ TEST_F(Zeve_Form1, HelpPanelListingAndBack) {
     EXPECT_FALSE(f->Label6->isVisible());
     EXPECT_TRUE(f->Label7->isVisible());
     EXPECT_TRUE(f->Label10->isVisible());
+  }
+}
+
+// On low screens the help and the listing shrink to fit the picture.
+TEST_F(Zeve_Form1, HelpAndListingFitThePanelOnEveryScreen) {
+  const int schirme[][2] = {{12000, 9000}, {15360, 11520}, {19200, 10800}, {14400, 8100}, {28800, 16200}};
+  for (const auto& s : schirme) {
+    Schliessen();
+    Laden(s[0], s[1]);
+    const double gross = s[0] > 12000 ? 14 : 12;
+    EXPECT_LE(f->Label6->font().pointSizeF(), gross);
+    EXPECT_TRUE(Schriftanpassung::Passt(f->Label6->text(), f->Label6->font(), f->Label6->size(), false)) << s[0];
+    QTest::mouseClick(f->Label6, Qt::LeftButton, {}, QPoint(20, 20));
+    EXPECT_LE(f->Label6->font().pointSizeF(), s[0] > 12000 ? 14 : 10);
+    EXPECT_TRUE(Schriftanpassung::Passt(f->Label6->text(), f->Label6->font(), f->Label6->size(), false)) << s[0];
   }
 }
 
