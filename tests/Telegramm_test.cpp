@@ -50,6 +50,7 @@ struct Fall {
   int minute, stunde, tag, wochentag, monat, jahr;
   const char* datumszeile;
 };
+void PrintTo(const Fall& f, std::ostream* o) { *o << f.name; }
 
 QDateTime Berliner(int j, int mo, int t, int h, int mi, int s) {
   return QDateTime(QDate(j, mo, t), QTime(h, mi, s), Berlin);
