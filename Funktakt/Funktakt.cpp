@@ -227,7 +227,7 @@ bool Funktakt::Minuten() {
       Picture2->Print(ziffer);
       Zeilenminute = kommend;
     }
-    if (!Laeufe.Weiter()) return false;
+    if (!Laeufe.WeiterImTakt(Pollabstand)) return false;
     if (Synchron) Label1->setCaption(Datumszeile(Uhr::Jetzt()));
     if (s >= 59) return true;
   }

@@ -41,7 +41,7 @@ class Funktakt : public Form {
   void Picture2_Click();
   void cmdEnde_Click();
 
-  // Polls between which the minute loop sleeps (at most), in milliseconds.
+  // Time from one poll of the clock to the next, in milliseconds.
   static constexpr int Pollabstand = 40;
 
  protected:

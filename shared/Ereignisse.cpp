@@ -76,6 +76,8 @@ void SchlafPumpe(int millisekunden) {
 
 void SetzePumpe(std::function<void()> pumpe) { Ersatzpumpe() = std::move(pumpe); }
 
+bool PumpeErsetzt() { return bool(Ersatzpumpe()); }
+
 void ZuruecksetzenFuerTest() {
   beendet = false;
   pumpenNachEnde = 0;

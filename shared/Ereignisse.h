@@ -31,6 +31,8 @@ void Pumpe();
 void SchlafPumpe(int millisekunden);
 // Test seam: the pump's stand-in (an empty function restores DoEvents).
 void SetzePumpe(std::function<void()> pumpe);
+// A stand-in is set (a loop that sleeps to a deadline then pumps once).
+bool PumpeErsetzt();
 // Test seam: forget a Programmende (tests call it in-process).
 void ZuruecksetzenFuerTest();
 }

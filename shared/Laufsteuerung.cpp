@@ -1,9 +1,11 @@
 #include "Laufsteuerung.h"
 
+#include <cmath>
 #include <utility>
 
 #include "Ereignisse.h"
 #include "Form.h"
+#include "Uhr.h"
 
 void Laufsteuerung::Starte(Regel regel, std::function<void()> lauf, Verbergen verbergen) {
   if (aktiv_) {
@@ -50,6 +52,16 @@ bool Laufsteuerung::Weiter() {
 bool Laufsteuerung::WeiterSchlafend(int millisekunden) {
   Ereignisse::SchlafPumpe(millisekunden);
   return DarfWeiter();
+}
+
+bool Laufsteuerung::WeiterImTakt(int millisekunden) {
+  const double ende = Uhr::Monoton() + millisekunden / 1000.0;
+  for (;;) {
+    const int rest = int(std::ceil((ende - Uhr::Monoton()) * 1000));
+    Ereignisse::SchlafPumpe(rest);
+    if (!DarfWeiter()) return false;
+    if (Ereignisse::PumpeErsetzt() || rest <= 0 || Uhr::Monoton() >= ende) return true;
+  }
 }
 
 bool Laufsteuerung::DarfWeiter() const { return FormBleibt() && !(aktiv_ && gestoppt_); }

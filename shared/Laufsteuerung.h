@@ -42,6 +42,11 @@ class Laufsteuerung {
   // The same for a loop that polls: sleeps until an event comes or
   // 'millisekunden' have passed, then tells whether the loop may go on.
   bool WeiterSchlafend(int millisekunden);
+  // The same at a steady rate: lets events run as they come (sleeping between
+  // them) until 'millisekunden' have passed since the call, so that the
+  // events of the loop's own drawing do not make it poll faster. Under the
+  // test's pump it pumps once.
+  bool WeiterImTakt(int millisekunden);
   // The test alone: the form is loaded (and shown where the run ends on
   // hiding) and the run has not been stopped.
   bool DarfWeiter() const;

@@ -67,11 +67,13 @@ TEST_F(Schlafwaechter, NoSleepAtZeroOrAfterTheProgramEnd) {
 }
 
 TEST_F(Schlafwaechter, PollingRunGoesThroughThePumpSeamAndEndsWithItsForm) {
-  // A run polls with the sleeping step; under the test's pump it does not
+  // A run polls with either sleeping step; under the test's pump it does not
   // sleep, each poll is one pump, and the run ends at the first test after
   // the form is unloaded, hidden (where the run ends on hiding) or stopped.
   enum Was { Entladen, Verbergen, Stoppen };
-  for (Was was : {Entladen, Verbergen, Stoppen}) {
+  for (int fall = 0; fall < 6; ++fall) {
+    const bool imTakt = fall >= 3;
+    const Was was = Was(fall % 3);
     Form f;
     f.Show();
     int pumpen = 0, schritte = 0;
@@ -87,12 +89,37 @@ TEST_F(Schlafwaechter, PollingRunGoesThroughThePumpSeamAndEndsWithItsForm) {
         [&] {
           while (schritte < 100) {
             ++schritte;
-            if (!f.Laeufe.WeiterSchlafend(1000)) return;
+            if (!(imTakt ? f.Laeufe.WeiterImTakt(1000) : f.Laeufe.WeiterSchlafend(1000))) return;
           }
         },
         Laufsteuerung::EndetBeimVerbergen);
-    EXPECT_EQ(pumpen, 3) << was;
-    EXPECT_EQ(schritte, 3) << was;
-    EXPECT_LT(MsSeit(start), 500) << was;
+    EXPECT_EQ(pumpen, 3) << was << imTakt;
+    EXPECT_EQ(schritte, 3) << was << imTakt;
+    EXPECT_LT(MsSeit(start), 500) << was << imTakt;
   }
+}
+
+TEST_F(Schlafwaechter, SteadyPollIsNotHurriedByEventsAndStaysIdle) {
+  // A timer every 2 ms stands for the loop's own repaints: the sleeping step
+  // returns at each of them, the steady one only when its time is up.
+  constexpr int polls = 10, ms = 30;
+  Form f;
+  f.Show();
+  QTimer unruhe;
+  int ereignisse = 0;
+  QObject::connect(&unruhe, &QTimer::timeout, [&] { ++ereignisse; });
+  unruhe.start(2);
+  const auto start = Uhrzeit::now();
+  const std::clock_t cpuStart = std::clock();
+  int schritte = 0;
+  f.Laeufe.Starte(Laufsteuerung::Ignorieren, [&] {
+    while (schritte < polls && f.Laeufe.WeiterImTakt(ms)) ++schritte;
+  });
+  const double wand = MsSeit(start);
+  const double cpu = 1000.0 * double(std::clock() - cpuStart) / CLOCKS_PER_SEC;
+  EXPECT_EQ(schritte, polls);
+  EXPECT_GE(wand, polls * ms * 0.95);
+  EXPECT_LT(wand, polls * ms * 3.0);
+  EXPECT_GT(ereignisse, polls * 2) << "the events ran meanwhile";
+  EXPECT_LT(cpu, 0.3 * wand) << "a steady poll must not spin";
 }
