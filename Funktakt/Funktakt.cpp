@@ -13,6 +13,7 @@ const QString Sans = QStringLiteral("MS Sans Serif");
 }
 
 Funktakt::Funktakt() {
+  setFesterRahmen();
   setCaption(QStringLiteral("Funktakt - Simulation der Funkuhr mit der Systemuhr des PC"));
   const QFont knopf = Schrift(Sans, 12);
   cmdStart = new Schaltflaeche(this, QStringLiteral("&Start"), 1815, 495);

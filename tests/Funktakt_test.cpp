@@ -105,6 +105,8 @@ TEST_F(Funktaktform, LaysOutTheControlsAtTheirScreenFractions) {
     Schliessen();
     Laden(sw, sh);
     EXPECT_EQ(f->Caption().toStdString(), "Funktakt - Simulation der Funkuhr mit der Systemuhr des PC");
+    EXPECT_FALSE(f->windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
+    EXPECT_TRUE(f->windowState() & Qt::WindowMaximized);
     const struct {
       Schaltflaeche* k;
       const char* text;
