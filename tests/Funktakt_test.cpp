@@ -16,6 +16,7 @@
 #include "Formlader.h"
 #include "Funktakt.h"
 #include "Uhr.h"
+#include "hilfen/Programmtreiber.h"
 
 using Form1 = Funktakt::Funktakt;
 
@@ -35,11 +36,6 @@ struct Funktaktform : Formlader<Form1> {
   void Geladen() override {
     f->Picture1->Aufzeichnen(true);
     f->Picture2->Aufzeichnen(true);
-  }
-  void TearDown() override {
-    Ereignisse::SetzePumpe({});
-    Uhr::SetzeUhr({});
-    Formlader::TearDown();
   }
   // Presses "&Start" at 'anfang'; at every pump the clock advances and
   // 'jePumpe' runs; the run ends (the form unloads) when it returns false.
@@ -86,9 +82,7 @@ struct Funktaktform : Formlader<Form1> {
     return z;
   }
   int Loeschungen(const Zeichenflaeche* p) const {
-    int n = 0;
-    for (const Zeichenoperation& op : p->Aufzeichnung()) n += op.art == Zeichenoperation::Loeschen;
-    return n;
+    return int(Zeichnungen::Von(p).Art(Zeichenoperation::Loeschen).size());
   }
 };
 
@@ -167,13 +161,10 @@ TEST_F(Funktaktform, StartHidesTheCreditPanelAndDrawsDiagramAndRaster) {
   EXPECT_EQ(f->Label3->Caption().toStdString(), "Gesetzliche Zeit mit Funktakt");
   EXPECT_EQ(status.front().second, Hinweis);
 
-  std::vector<Zeichenoperation> traeger, balken;
+  const Zeichnungen bild = Zeichnungen::Von(f->Picture1);
+  const Zeichnungen traeger = bild.Linien().Farbe(12).Stift(1), balken = bild.Linien().Stift(2);
   std::map<std::string, Zeichenoperation> texte;
-  for (const Zeichenoperation& op : f->Picture1->Aufzeichnung()) {
-    if (op.art == Zeichenoperation::Linie && op.farbe == Palettenfarbe(12) && op.stift == 1) traeger.push_back(op);
-    if (op.art == Zeichenoperation::Linie && op.stift == 2) balken.push_back(op);
-    if (op.art == Zeichenoperation::Text) texte[op.text.toStdString() + "@" + std::to_string(int(op.x1))] = op;
-  }
+  for (const Zeichenoperation& op : bild.Texte()) texte[op.text.toStdString() + "@" + std::to_string(int(op.x1))] = op;
   // The carrier: 1001 segments, a quarter of the amplitude in the dips (up to i = 880 inclusive).
   ASSERT_EQ(traeger.size(), 1001u);
   const float w = 3.1416f / 5;
@@ -345,7 +336,7 @@ TEST_P(FunktaktEnde, EndsTheProcessWithStatusZero) {
   env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
   env.insert(QStringLiteral("ENDE"), QString::fromLatin1(GetParam().art));
   p.setProcessEnvironment(env);
-  p.start(QStringLiteral(PROGRAMM_VERZEICHNIS "/funktakt_treiber"), {});
+  p.start(Programmpfad(QStringLiteral("funktakt_treiber")), {});
   ASSERT_TRUE(p.waitForStarted(10000));
   ASSERT_TRUE(p.waitForFinished(30000)) << "the program did not end";
   const QString ausgabe = QString::fromUtf8(p.readAllStandardOutput());
