@@ -4,8 +4,8 @@
 
 #include "Ereignisse.h"
 #include "Farben.h"
-#include "Uhr.h"
 #include "Schrift.h"
+#include "Uhr.h"
 
 namespace Funktakt {
 namespace {
@@ -74,15 +74,15 @@ void Funktakt::Form_Load() {
   // Label2 keeps its designed size and top, now read in the picture's scale.
   Label2->setSchrift(Schrift(Sans, 18, true));
   Label2->setLeft((1000 - Label2->Width()) / 2);
-  Label2->setCaption(QStringLiteral(
-      "Die Funkuhr Funktakt\r\n"
-      "Eine Simulation mit der System-Uhr des PC\r\n"
-      "\r\n"
-      "Ein Programm für den Physikunterricht\r\n"
-      "Der Langwellensender überträgt jede Minute\r\n"
-      "ein Telegramm mit Uhrzeit und Datum\r\n"
-      "der kommenden Minute, Bit für Bit\r\n"
-      "in den 59 Sekunden der laufenden Minute."));
+  Label2->setCaption(
+      QStringLiteral("Die Funkuhr Funktakt\r\n"
+                     "Eine Simulation mit der System-Uhr des PC\r\n"
+                     "\r\n"
+                     "Ein Programm für den Physikunterricht\r\n"
+                     "Der Langwellensender überträgt jede Minute\r\n"
+                     "ein Telegramm mit Uhrzeit und Datum\r\n"
+                     "der kommenden Minute, Bit für Bit\r\n"
+                     "in den 59 Sekunden der laufenden Minute."));
   Label3->Move(0, 12, 1000, Label3->Height());
   Label3->setSchrift(Schrift(Sans, GrosserBildschirm() ? 18 : 14, true));
   Label3->setCaption(QStringLiteral("Gesetzliche Zeit mit Funktakt"));
@@ -134,7 +134,8 @@ void Funktakt::Traegerschwingung() {
   Picture1->Line(0, 280, 1000, 280, schwarz);
   for (int x : {200, 400, 640, 660, 840, 880}) Picture1->Line(x, 270, x, 290, schwarz);
   for (int x : {220, 440}) Picture1->Line(x, 270, x, 350, schwarz);
-  for (auto [x1, x2] : {std::pair{0, 90}, {130, 220}, {220, 310}, {350, 440}}) Picture1->Line(x1, 340, x2, 340, schwarz);
+  for (auto [x1, x2] : {std::pair{0, 90}, {130, 220}, {220, 310}, {350, 440}})
+    Picture1->Line(x1, 340, x2, 340, schwarz);
   for (int x : {0, 220, 440}) Picture1->Circle(x, 340, 2);
 
   Picture1->setForeColor(schwarz);
@@ -158,7 +159,8 @@ void Funktakt::Traegerschwingung() {
   Picture1->setCurrentX(0);
   Picture1->setCurrentY(200);
   for (int i = 0; i <= 1000; ++i) {
-    const bool senke = (i >= 200 && i < 220) || (i >= 400 && i < 440) || (i >= 640 && i < 660) || (i >= 840 && i <= 880);
+    const bool senke =
+        (i >= 200 && i < 220) || (i >= 400 && i < 440) || (i >= 640 && i < 660) || (i >= 840 && i <= 880);
     Amplitude = senke ? 15 : 60;
     const double y = 200 - Amplitude * std::sin(double(float(i) * Omega));
     Picture1->LineTo(i, y, Palettenfarbe(12));
@@ -169,10 +171,14 @@ void Funktakt::Marken() {
   Picture1->setDrawWidth(2);
   for (int i = 0; i <= 59; ++i) {
     int farbe = 8;
-    if (i == 0 || i == 17 || i == 20 || i == 28 || i == 35 || i == 58) farbe = 12;
-    else if ((i >= 21 && i <= 27) || (i >= 42 && i <= 44)) farbe = 2;
-    else if ((i >= 29 && i <= 34) || (i >= 45 && i <= 49)) farbe = 1;
-    else if ((i >= 36 && i <= 41) || (i >= 50 && i <= 57)) farbe = 9;
+    if (i == 0 || i == 17 || i == 20 || i == 28 || i == 35 || i == 58)
+      farbe = 12;
+    else if ((i >= 21 && i <= 27) || (i >= 42 && i <= 44))
+      farbe = 2;
+    else if ((i >= 29 && i <= 34) || (i >= 45 && i <= 49))
+      farbe = 1;
+    else if ((i >= 36 && i <= 41) || (i >= 50 && i <= 57))
+      farbe = 9;
     Picture1->Line(15 * i + 50, 550, 15 * i + 50, 610, Palettenfarbe(farbe));
   }
 

@@ -30,7 +30,7 @@ QDateTime Um(int h, int m, int s, int ms = 0) {
 
 struct Funktaktform : Formlader<Form1> {
   QDateTime uhr;
-  int schrittMs = 250;  // clock time per pump
+  int schrittMs = 250;                                // clock time per pump
   std::vector<std::pair<QDateTime, QString>> status;  // status line seen at each pump
 
   void Geladen() override {
@@ -50,7 +50,8 @@ struct Funktaktform : Formlader<Form1> {
     f->cmdStart->click();
     Ereignisse::SetzePumpe({});
   }
-  void LaufBis(const QDateTime& anfang, const QDateTime& ende, std::function<void()> jePumpe = [] {}) {
+  void LaufBis(
+      const QDateTime& anfang, const QDateTime& ende, std::function<void()> jePumpe = [] {}) {
     Lauf(anfang, [&] {
       jePumpe();
       return uhr < ende;
@@ -65,8 +66,10 @@ struct Funktaktform : Formlader<Form1> {
     Klick(erster);
   }
   void Klick(QWidget* w) {
-    if (w == f->Picture2) emit f->Picture2->Click();
-    else static_cast<Schaltflaeche*>(w)->click();
+    if (w == f->Picture2)
+      emit f->Picture2->Click();
+    else
+      static_cast<Schaltflaeche*>(w)->click();
   }
   // The digits on the row since its last clearing: second -> digit.
   std::map<int, QString> Zeile() const {
@@ -130,7 +133,8 @@ TEST_F(Funktaktform, LaysOutTheControlsAtTheirScreenFractions) {
     EXPECT_TRUE(f->Label1->Caption().isEmpty());
     // The credit panel keeps its designed size, centred across the picture.
     EXPECT_TRUE(f->Label2->Visible());
-    EXPECT_TRUE(f->Label2->Caption().startsWith("Die Funkuhr Funktakt\r\nEine Simulation mit der System-Uhr des PC\r\n\r\n"));
+    EXPECT_TRUE(
+        f->Label2->Caption().startsWith("Die Funkuhr Funktakt\r\nEine Simulation mit der System-Uhr des PC\r\n\r\n"));
     EXPECT_NEAR(f->Label2->Width() * f->Picture1->Width() / 1000, 10335, tpp);
     EXPECT_NEAR(f->Label2->Left(), (1000 - f->Label2->Width()) / 2, 1);
     EXPECT_NEAR(f->Label2->Top() * f->Picture1->Height() / 600, 1440, tpp);
@@ -169,7 +173,8 @@ TEST_F(Funktaktform, StartHidesTheCreditPanelAndDrawsDiagramAndRaster) {
   ASSERT_EQ(traeger.size(), 1001u);
   const float w = 3.1416f / 5;
   for (int i : {0, 199, 200, 219, 220, 439, 440, 880, 881, 1000}) {
-    const bool senke = (i >= 200 && i < 220) || (i >= 400 && i < 440) || (i >= 640 && i < 660) || (i >= 840 && i <= 880);
+    const bool senke =
+        (i >= 200 && i < 220) || (i >= 400 && i < 440) || (i >= 640 && i < 660) || (i >= 840 && i <= 880);
     EXPECT_EQ(traeger[i].x2, i);
     EXPECT_NEAR(traeger[i].y2, 200 - (senke ? 15 : 60) * std::sin(double(float(i) * w)), 1e-9) << i;
   }
@@ -266,7 +271,7 @@ struct Pausenfall {
   const char* name;
   QDateTime halt, weiter;
   bool perZiffernzeile;  // the click on the digit row instead of "&Halt/Weiter"
-  int loeschungen;      // of the row, from the pause to the end
+  int loeschungen;       // of the row, from the pause to the end
 };
 void PrintTo(const Pausenfall& p, std::ostream* o) { *o << p.name; }
 class FunktaktPause : public Funktaktform, public ::testing::WithParamInterface<Pausenfall> {};
@@ -297,18 +302,17 @@ TEST_P(FunktaktPause, SkipsTheSecondsThatPassedAndNeverPrintsOverOldDigits) {
   EXPECT_EQ(Zeile(), erwartet);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Halt, FunktaktPause,
-    ::testing::Values(
-        // Within the minute: the digits before the pause stay.
-        Pausenfall{"WithinTheMinute", Um(12, 0, 40), Um(12, 0, 50), false, 0},
-        Pausenfall{"ByTheDigitRow", Um(12, 0, 40), Um(12, 0, 50), true, 0},
-        // Across a minute mark that no poll saw: the new minute's digits
-        // would be printed over the old ones.
-        Pausenfall{"AcrossTheMinuteMark", Um(12, 0, 40), Um(12, 1, 20), false, 1},
-        // The same minute number an hour later: the hour bits differ.
-        Pausenfall{"SameMinuteNextHour", Um(12, 0, 40), Um(13, 0, 45), true, 1}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Pauses, FunktaktPause,
+                         ::testing::Values(
+                             // Within the minute: the digits before the pause stay.
+                             Pausenfall{"WithinTheMinute", Um(12, 0, 40), Um(12, 0, 50), false, 0},
+                             Pausenfall{"ByTheDigitRow", Um(12, 0, 40), Um(12, 0, 50), true, 0},
+                             // Across a minute mark that no poll saw: the new minute's digits
+                             // would be printed over the old ones.
+                             Pausenfall{"AcrossTheMinuteMark", Um(12, 0, 40), Um(12, 1, 20), false, 1},
+                             // The same minute number an hour later: the hour bits differ.
+                             Pausenfall{"SameMinuteNextHour", Um(12, 0, 40), Um(13, 0, 45), true, 1}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(Funktaktform, FurtherStartWhileRunningIsIgnored) {
   int pumpen = 0;
@@ -325,6 +329,7 @@ namespace {
 struct Endefall {
   const char* art;
   const char* stufe;  // where the end came
+  const char* name;
 };
 void PrintTo(const Endefall& e, std::ostream* o) { *o << e.art; }
 class FunktaktEnde : public ::testing::TestWithParam<Endefall> {};
@@ -332,11 +337,7 @@ class FunktaktEnde : public ::testing::TestWithParam<Endefall> {};
 
 TEST_P(FunktaktEnde, EndsTheProcessWithStatusZero) {
   QProcess p;
-  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-  env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-  env.insert(QStringLiteral("ENDE"), QString::fromLatin1(GetParam().art));
-  p.setProcessEnvironment(env);
-  p.start(Programmpfad(QStringLiteral("funktakt_treiber")), {});
+  StarteTreiber(p, QStringLiteral("funktakt_treiber"), QString::fromLatin1(GetParam().art));
   ASSERT_TRUE(p.waitForStarted(10000));
   ASSERT_TRUE(p.waitForFinished(30000)) << "the program did not end";
   const QString ausgabe = QString::fromUtf8(p.readAllStandardOutput());
@@ -346,8 +347,9 @@ TEST_P(FunktaktEnde, EndsTheProcessWithStatusZero) {
   EXPECT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
 }
 
-INSTANTIATE_TEST_SUITE_P(Arten, FunktaktEnde,
-                         ::testing::Values(Endefall{"knopf", "im Lauf"}, Endefall{"pause", "in der Pause"},
-                                           Endefall{"fenster", "im Lauf"},
-                                           Endefall{"fensterpause", "in der Pause"}),
-                         [](const auto& info) { return std::string(info.param.art); });
+INSTANTIATE_TEST_SUITE_P(Ways, FunktaktEnde,
+                         ::testing::Values(Endefall{"knopf", "im Lauf", "EndButtonInTheLoop"},
+                                           Endefall{"pause", "in der Pause", "EndButtonInThePause"},
+                                           Endefall{"fenster", "im Lauf", "WindowClosedInTheLoop"},
+                                           Endefall{"fensterpause", "in der Pause", "WindowClosedInThePause"}),
+                         [](const auto& info) { return std::string(info.param.name); });

@@ -61,21 +61,17 @@ QDateTime AusUtc(int j, int mo, int t, int h, int mi, int s) {
 }
 
 const Fall Faelle[] = {
-    {"NewYearsEve", Berliner(2024, 12, 31, 23, 59, 30), 0, 0, 1, 4, 1, 2025,
-     "Dienstag, 31. Dezember  2024   23:59:30"},
-    {"LeapDayComes", Berliner(2024, 2, 28, 23, 59, 10), 0, 0, 29, 5, 2, 2024,
-     "Mittwoch, 28. Februar  2024   23:59:10"},
+    {"NewYearsEve", Berliner(2024, 12, 31, 23, 59, 30), 0, 0, 1, 4, 1, 2025, "Dienstag, 31. Dezember  2024   23:59:30"},
+    {"LeapDayComes", Berliner(2024, 2, 28, 23, 59, 10), 0, 0, 29, 5, 2, 2024, "Mittwoch, 28. Februar  2024   23:59:10"},
     {"NoLeapDayIn2023", Berliner(2023, 2, 28, 23, 59, 0), 0, 0, 1, 4, 3, 2023,
      "Dienstag, 28. Februar  2023   23:59:00"},
     {"LeapDayAfternoon", Berliner(2024, 2, 29, 13, 58, 45), 59, 13, 29, 5, 2, 2024,
      "Donnerstag, 29. Februar  2024   13:58:45"},
-    {"HourRollsOver", Berliner(2003, 5, 12, 13, 59, 5), 0, 14, 12, 2, 5, 2003,
-     "Montag, 12. Mai  2003   13:59:05"},
+    {"HourRollsOver", Berliner(2003, 5, 12, 13, 59, 5), 0, 14, 12, 2, 5, 2003, "Montag, 12. Mai  2003   13:59:05"},
     {"SummerSaturday", Berliner(2024, 7, 13, 15, 42, 7), 43, 15, 13, 7, 7, 2024,
      "Sonnabend, 13. Juli  2024   15:42:07"},
     // 02:00 CET does not exist: 01:59 is followed by 03:00 CEST.
-    {"SpringForward", Berliner(2024, 3, 31, 1, 59, 20), 0, 3, 31, 1, 3, 2024,
-     "Sonntag, 31. März  2024   01:59:20"},
+    {"SpringForward", Berliner(2024, 3, 31, 1, 59, 20), 0, 3, 31, 1, 3, 2024, "Sonntag, 31. März  2024   01:59:20"},
     // 02:59 CEST is followed by 02:00 CET, the second 02:59 by 03:00.
     {"FallBackFirstPass", AusUtc(2024, 10, 27, 0, 59, 50), 0, 2, 27, 1, 10, 2024,
      "Sonntag, 27. Oktober  2024   02:59:50"},
@@ -110,12 +106,9 @@ TEST(Telegramm, WeekdayYearAndHourFieldsOfKnownDates) {
     int erstes, anzahl;
     const char* bits;
   } const faelle[] = {
-      {Berliner(2024, 3, 31, 10, 0, 0), 42, 3, "100"},
-      {Berliner(2024, 7, 13, 10, 0, 0), 42, 3, "111"},
-      {Berliner(2024, 4, 1, 10, 0, 0), 42, 3, "010"},
-      {Berliner(2003, 6, 1, 10, 0, 0), 50, 8, "11000000"},
-      {Berliner(2024, 1, 1, 13, 59, 0), 21, 7, "0000000"},
-      {Berliner(2024, 1, 1, 13, 59, 0), 29, 6, "001010"},
+      {Berliner(2024, 3, 31, 10, 0, 0), 42, 3, "100"},     {Berliner(2024, 7, 13, 10, 0, 0), 42, 3, "111"},
+      {Berliner(2024, 4, 1, 10, 0, 0), 42, 3, "010"},      {Berliner(2003, 6, 1, 10, 0, 0), 50, 8, "11000000"},
+      {Berliner(2024, 1, 1, 13, 59, 0), 21, 7, "0000000"}, {Berliner(2024, 1, 1, 13, 59, 0), 29, 6, "001010"},
   };
   for (const auto& f : faelle) {
     const Telegrammwerte w = KommendeMinute(f.jetzt);
@@ -146,7 +139,7 @@ TEST(Telegramm, BcdRoutinesLeaveTheCallersVariableReduced) {
     QString (*r)(std::int16_t&);
     std::int16_t wert, rest;
   } const faelle[] = {{BCD_40, 93, 13}, {BCD_20, 93, 13}, {BCD_10, 93, 13}, {BCD_8, 93, 3},
-                      {BCD_4, 59, 1},   {BCD_2, 59, 1},   {BCD_1, 93, 13}, {BCD_1, 7, 7}};
+                      {BCD_4, 59, 1},   {BCD_2, 59, 1},   {BCD_1, 93, 13},  {BCD_1, 7, 7}};
   for (const auto& f : faelle) {
     std::int16_t z = f.wert;
     f.r(z);

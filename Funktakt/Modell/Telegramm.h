@@ -23,8 +23,8 @@ QString BCD_1(std::int16_t& IntZahl);
 struct Telegrammwerte {
   std::int16_t Minute = 0, Stunde = 0, Tag = 0, Wochentag = 0, Monat = 0, Jahr = 0;
   bool operator==(const Telegrammwerte& o) const {
-    return Minute == o.Minute && Stunde == o.Stunde && Tag == o.Tag && Wochentag == o.Wochentag &&
-           Monat == o.Monat && Jahr == o.Jahr;
+    return Minute == o.Minute && Stunde == o.Stunde && Tag == o.Tag && Wochentag == o.Wochentag && Monat == o.Monat &&
+           Jahr == o.Jahr;
   }
   bool operator!=(const Telegrammwerte& o) const { return !(*this == o); }
 };
