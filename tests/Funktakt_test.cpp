@@ -325,6 +325,19 @@ TEST_F(Funktaktform, FurtherStartWhileRunningIsIgnored) {
   EXPECT_EQ(Zeile(), Telegramm(Um(12, 0, 30), 30, 39));
 }
 
+TEST_F(Funktaktform, RepeatedDigitDoesNotGrowHeavier) {
+  QImage einmal;
+  LaufBis(Um(12, 0, 30), Um(12, 0, 31, 750), [&] {
+    if (uhr == Um(12, 0, 30, 250)) einmal = f->Picture2->Abbild().copy();
+  });
+  // Seven more prints of the digits of seconds 30 and 31 at the same places.
+  const QImage oft = f->Picture2->Abbild();
+  ASSERT_FALSE(einmal.isNull());
+  const QRect ziffer30(f->Picture2->ZuPixel(15 * 30 + 40, 0).toPoint(),
+                       f->Picture2->ZuPixel(15 * 31 + 40, 100).toPoint());
+  EXPECT_TRUE(einmal.copy(ziffer30) == oft.copy(ziffer30)) << "the digit grew heavier";
+}
+
 namespace {
 struct Endefall {
   const char* art;
