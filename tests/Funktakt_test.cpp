@@ -5,6 +5,7 @@
 #include <QProcess>
 #include <QTimeZone>
 #include <QTimer>
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <map>
@@ -146,6 +147,20 @@ TEST_F(Funktaktform, LaysOutTheControlsAtTheirScreenFractions) {
 }
 
 TEST_F(Funktaktform, LargeScreenFontsFrom15000Twips) {
+  // The mark "M" over bit 0, printed in size 8 or 12: the height of its red pixels.
+  auto markenhoehe = [this] {
+    const QImage& bild = f->Picture1->Abbild();
+    const QPoint a = f->Picture1->ZuPixel(40, 510).toPoint(), b = f->Picture1->ZuPixel(62, 546).toPoint();
+    int oben = bild.height(), unten = -1;
+    for (int y = a.y(); y <= b.y(); ++y)
+      for (int x = a.x(); x <= b.x(); ++x)
+        if (bild.pixelColor(x, y) == RGBFarbe(255, 0, 0)) {
+          oben = std::min(oben, y);
+          unten = std::max(unten, y);
+        }
+    return unten - oben + 1;
+  };
+  std::map<int, int> hoehe;
   for (auto [sw, titel, erklaerung, status] : {std::tuple{14999, 14, 10, 12}, {15000, 18, 14, 18}}) {
     Schliessen();
     Laden(sw, 11520);
@@ -154,7 +169,10 @@ TEST_F(Funktaktform, LargeScreenFontsFrom15000Twips) {
     EXPECT_EQ(f->Label4->font().pointSizeF(), erklaerung) << sw;
     LaufBis(Um(12, 0, 10), Um(12, 0, 11));
     EXPECT_EQ(f->Label1->font().pointSizeF(), status) << sw;
+    hoehe[sw] = markenhoehe();
   }
+  ASSERT_GT(hoehe[14999], 3) << "the mark is drawn";
+  EXPECT_NEAR(double(hoehe[15000]) / hoehe[14999], 12.0 / 8, 0.25) << hoehe[14999] << " " << hoehe[15000];
 }
 
 TEST_F(Funktaktform, StartHidesTheCreditPanelAndDrawsDiagramAndRaster) {
