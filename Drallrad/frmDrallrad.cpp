@@ -6,7 +6,6 @@
 #include "Bildkappe.h"
 #include "Drallradtexte.h"
 #include "Eingabe.h"
-#include "Ereignisse.h"
 #include "Erklaerungstext.h"
 #include "Farben.h"
 #include "FeigenbaumLauf.h"
@@ -21,13 +20,8 @@ const QString Arial = QStringLiteral("Arial");
 const QString SansSerif = QStringLiteral("MS Sans Serif");
 const QString Courier = QStringLiteral("Courier");
 const QString Anklicken = QStringLiteral("Anklicken löscht die Grafik");
-
-// Holds a flag for the lifetime of a scope.
-struct Merker {
-  explicit Merker(bool& f) : flag(f) { flag = true; }
-  ~Merker() { flag = false; }
-  bool& flag;
-};
+// The panel's texts shrink to fit a small screen, down to this size.
+constexpr double KleinsteSchrift = 6;
 }  // namespace
 
 frmDrallrad::frmDrallrad(bool DickDuenn) : DickDuenn_(DickDuenn) {
@@ -249,40 +243,23 @@ void frmDrallrad::txtPeriode_Change() {
 
 // ---- runs --------------------------------------------------------------
 
-void frmDrallrad::Ausfuehren(Auftrag a) {
-  if (Laufend > 0) {
-    Wartend = a;  // the running loop leaves at its next test
-    return;
-  }
-  ++Laufend;
-  while (a != Auftrag::Keiner && Geladen()) {
-    Wartend = Auftrag::Keiner;
-    switch (a) {
-      case Auftrag::Start: Starten(); break;
-      case Auftrag::Weiter: Fortsetzen(); break;
-      case Auftrag::Feigenbaum: Feigenbaum(); break;
-      case Auftrag::Vergleich: Vergleichen(); break;
-      case Auftrag::Keiner: break;
-    }
-    a = Wartend;
-  }
-  Wartend = Auftrag::Keiner;
-  --Laufend;
+// The runs share the pendulum's state: a run asked for while another one lets
+// events run ends the running one at its next step and starts after it.
+void frmDrallrad::cmdSchwingung_Click() {
+  Laeufe.Starte(Laufsteuerung::Neustart, [this] { Starten(); });
 }
-
-void frmDrallrad::cmdSchwingung_Click() { Ausfuehren(Auftrag::Start); }
 
 void frmDrallrad::cmdWeiter_Click() {
   if (NeuStart) {
     cmdSchwingung->setFocus();
     return;
   }
-  Ausfuehren(Auftrag::Weiter);
+  Laeufe.Starte(Laufsteuerung::Neustart, [this] { Fortsetzen(); });
 }
 
 void frmDrallrad::Starten() {
   BildZeigen();
-  if (!DarfWeiter()) return;
+  if (!Laeufe.DarfWeiter()) return;
   Halt = false;
   Line1->setVisible(true);
   Picture1->Cls();
@@ -290,7 +267,7 @@ void frmDrallrad::Starten() {
   Anfangswerte();
   Achsen_1();
   Achsen_2();
-  if (!DarfWeiter()) return;
+  if (!Laeufe.DarfWeiter()) return;
   Apparateskala();
   if (!Apparat(Pendel.Phi)) return;
   Schwingung();
@@ -302,10 +279,10 @@ void frmDrallrad::Fortsetzen() {
     return;
   }
   BildZeigen();
-  if (!DarfWeiter()) return;
+  if (!Laeufe.DarfWeiter()) return;
   Achsen_1();
   Achsen_2();
-  if (!DarfWeiter()) return;
+  if (!Laeufe.DarfWeiter()) return;
   Schwingung();
 }
 
@@ -313,8 +290,7 @@ void frmDrallrad::Schwingung() {
   // A change during the run keeps NeuStart set.
   const unsigned long stand = Aenderungen;
   Label2->setCaption(QStringLiteral("Zeitbereich Phi(t) "));
-  DoEvents();
-  if (!DarfWeiter()) return;
+  if (!Laeufe.Weiter()) return;
   Schritte = 0;
   Pendel.Schritt(false);
   Picture1->setCurrentX(0);
@@ -347,8 +323,7 @@ void frmDrallrad::PhasenCursor() {
 
 bool frmDrallrad::PhasenRaum() {
   Picture2->LineTo(PhaseX(Pendel.Phi), PhaseY(Pendel.Phi1), Palettenfarbe(12));
-  DoEvents();
-  return DarfWeiter();
+  return Laeufe.Weiter();
 }
 
 void frmDrallrad::Marke() { Picture2->Circle(PhaseX(Pendel.Phi), PhaseY(Pendel.Phi1), 20, Palettenfarbe(12)); }
@@ -372,8 +347,7 @@ void frmDrallrad::Zeitachse(Zeichenflaeche& z, double W, double H, double lang) 
 void frmDrallrad::Achsen_2() {
   Label3->setCaption(QStringLiteral("Phasenraum dPhi/dt(Phi)"));
   Label3->setVisible(true);
-  DoEvents();
-  if (!Geladen()) return;
+  if (!Laeufe.Weiter()) return;
   const double W = double(W2), H = double(H2);
   Picture2->setDrawWidth(1);
   Picture2->Line(0, H / 2, W, H / 2, Palettenfarbe(0));
@@ -462,15 +436,8 @@ bool frmDrallrad::Apparat(double Phi) {
   Picture3->setFillColor(Palettenfarbe(0));
   Picture3->Circle(0, 0, 0.1);
   Line1->setEndpunkte(2.6 * s, -2.6 * c, 3.4 * s, -3.4 * c);
-  if (chkLangsam->Value() == 1) {
-    // Slow mode: each step waits for one tick of the timer.
-    Timer1->setEnabled(true);
-    while (Timer1->Enabled() && DarfWeiter()) WarteAufEreignisse();
-    Timer1->setEnabled(false);
-  } else {
-    DoEvents();
-  }
-  return DarfWeiter();
+  // Slow mode: each step waits for one tick of the timer.
+  return chkLangsam->Value() == 1 ? wartenAufTakt(*Timer1) : Laeufe.Weiter();
 }
 
 void frmDrallrad::Timer1_Timer() { Timer1->setEnabled(false); }
@@ -486,15 +453,14 @@ void frmDrallrad::Picture3_Click() {
 
 // ---- comparison of two runs --------------------------------------------
 
+// A main run is halted first; during the sweep the press does nothing.
 void frmDrallrad::cmdVergleich_Click() {
-  if (FeigenbaumAktiv) return;  // the sweep owns the state while it runs
-  // A main run shares the pendulum's state: it is halted first.
-  Ausfuehren(Auftrag::Vergleich);
+  Laeufe.Starte(Laufsteuerung::Neustart, [this] { Vergleichen(); });
 }
 
 void frmDrallrad::Vergleichen() {
   PanelUmschalten();
-  if (!Geladen()) return;
+  if (!Laeufe.DarfWeiter()) return;
   Lauf = Lauf == 0 ? 1 : 0;
   if (Lauf == 0) Ansage_1();
   Anfangswerte();
@@ -515,15 +481,17 @@ void frmDrallrad::Ansage(const QString& text) {
 QFont frmDrallrad::TextSchrift(const QString& text) { return PanelSchrift(Arial, 12, 10, text); }
 
 QFont frmDrallrad::PanelSchrift(const QString& name, double gross, double klein, const QString& text) {
-  if (!GrossBild) return Schrift(name, klein);
-  // A screen just above the threshold (1024 x 768) is too small for some texts at 'gross'.
+  // A screen just above the threshold (1024 x 768) is too small for some texts
+  // at 'gross', and one at it (800 x 600) for the help at 'klein'.
+  const double groesste = GrossBild ? gross : klein;
+  const double kleinste = GrossBild ? klein : KleinsteSchrift;
   Label5->setCaption(text);
-  for (double g = gross; g > klein; --g) {
+  for (double g = groesste; g > kleinste; --g) {
     Label5->setSchrift(Schrift(name, g));
     const QSize noetig = Label5->sizeHint();
     if (noetig.width() <= Label5->width() && noetig.height() <= Label5->height()) return Schrift(name, g);
   }
-  return Schrift(name, klein);
+  return Schrift(name, kleinste);
 }
 
 void frmDrallrad::LIA_Schw() {
@@ -565,7 +533,7 @@ void frmDrallrad::cmdFeigenbaum_Click() {
     FeigenbaumStop();
     return;
   }
-  Ausfuehren(Auftrag::Feigenbaum);
+  Laeufe.Starte(Laufsteuerung::Neustart, [this] { Feigenbaum(); });
 }
 
 void frmDrallrad::FeigenbaumStop() {
@@ -578,7 +546,7 @@ void frmDrallrad::FeigenbaumStop() {
 }
 
 void frmDrallrad::Feigenbaum() {
-  Merker aktiv(FeigenbaumAktiv);
+  Laeufe.NeustartsAbweisen();  // the sweep owns the pendulum's state while it runs
   Picture2->setVisible(true);
   FeigenbaumLaeuft = true;
   Text();
@@ -591,8 +559,7 @@ void frmDrallrad::Feigenbaum() {
   for (const float D : FeigenbaumDaempfungen()) {
     Anfangswerte();
     txtDelta->setText(Zahlanzeige::GerundetText(double(D), 3));
-    DoEvents();
-    if (!DarfWeiter()) return;
+    if (!Laeufe.Weiter()) return;
     FeigenbaumEinschwingen(Pendel, D);
     double p = Pendel.Phi1;
     const double x = (0.9 - 0.8 * double(D)) * W;
@@ -600,8 +567,7 @@ void frmDrallrad::Feigenbaum() {
       if (FeigenbaumSchritt(Pendel, D, p)) Picture1->PSet(x, ZeitY(Pendel.Phi), Palettenfarbe(12));
       if (!FeigenbaumLaeuft) return;  // the stop click has enabled the buttons
     }
-    DoEvents();
-    if (!DarfWeiter()) return;
+    if (!Laeufe.Weiter()) return;
   }
   cmdSchwingung->setEnabled(true);
   cmdWeiter->setEnabled(true);

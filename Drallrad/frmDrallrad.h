@@ -93,20 +93,10 @@ class frmDrallrad : public Form {
   void txtAmplitude_Change();
   void txtPeriode_Change();
 
-  // True while a main run or the sweep lets events run.
-  bool LaeuftGerade() const { return Laufend > 0; }
-
  protected:
   void Form_Load() override;
 
  private:
-  // A run asked for while another one lets events run: the running one ends
-  // at its next step and the new one starts after it, so runs never nest.
-  enum class Auftrag { Keiner, Start, Weiter, Feigenbaum, Vergleich };
-  void Ausfuehren(Auftrag a);
-  // After events ran: may the current run go on?
-  bool DarfWeiter() const { return Geladen() && Wartend == Auftrag::Keiner; }
-
   void InitParameter();
   void Anfangswerte();
   void Starten();
@@ -127,9 +117,9 @@ class frmDrallrad : public Form {
   void Ansage_2();
   void Ansage(const QString& text);
   QFont TextSchrift(const QString& text);
-  // The panel's font for a text: on a large screen the size 'gross', or the
-  // largest smaller whole size that keeps the text inside the panel (down to
-  // 'klein', the small screen's size); on a small screen 'klein'.
+  // The panel's font for a text: the screen's size ('gross' on a large screen,
+  // 'klein' on a small one), or the largest smaller whole size that keeps the
+  // text inside the panel (on a large screen down to 'klein').
   QFont PanelSchrift(const QString& name, double gross, double klein, const QString& text);
   void LIA_Schw();
   void Abstand();
@@ -147,8 +137,5 @@ class frmDrallrad : public Form {
   void PhasenCursor();
 
   const bool DickDuenn_;
-  Auftrag Wartend = Auftrag::Keiner;
-  int Laufend = 0;
-  bool FeigenbaumAktiv = false;
   unsigned long Aenderungen = 0;
 };

@@ -4,7 +4,6 @@
 
 #include "Dienste.h"
 #include "Eingabe.h"
-#include "Ereignisse.h"
 #include "Erklaerungstext.h"
 #include "Farben.h"
 #include "QuadratAbbildung.h"
@@ -235,10 +234,7 @@ void Quadrat::cmdErklaerung_Click() {
        QStringLiteral("  mit einem quadratischen Maximum an.")});
 }
 
-void Quadrat::cmdEnde_Click() {
-  Ansicht = 0;  // a running sweep leaves at its next test
-  Unload();
-}
+void Quadrat::cmdEnde_Click() { Unload(); }
 
 // Entry of P and Xo --------------------------------------------------------------
 
@@ -402,41 +398,41 @@ void Quadrat::Grafik_Click() {
 
 // Feigenbaum view -----------------------------------------------------------------
 
+// A second press during a sweep starts it afresh once the first has unwound;
+// another view (Ansicht) ends the sweep at its next column.
 void Quadrat::cmdFeigenbaum_Click() {
-  AnsichtWaehlen(cmdFeigenbaum);
-  Ansicht = 3;
-  FormelAnzeigen();
-  const QuadratAbbildung::Funktionsdaten& daten = QuadratAbbildung::Daten(Funktion);
-  Pmin = daten.Pmin;
-  Pmax = daten.Pmax;
-  Grafik->setFontSize(12);
-  Grafik->Cls();
-  Grafik->setDrawWidth(1);
-  Grafik->Box(20, 10, 120, 110, Palettenfarbe(0));
-  Grafik->setCurrentX(4);
-  Grafik->setCurrentY(8);
-  Grafik->Print("X = 1");
-  Grafik->setCurrentX(4.5);
-  Grafik->setCurrentY(107.5);
-  Grafik->Print({"P =", Pmin});
-  Grafik->setCurrentX(122);
-  Grafik->setCurrentY(107.5);
-  Grafik->Print({"P =", Pmax});
-  lblPXo->setCaption(QStringLiteral("Vorlauf: 200 Iterationen.  Dann Anzeige von 600 Iterationen"));
+  Laeufe.Starte(Laufsteuerung::Neustart, [this] {
+    AnsichtWaehlen(cmdFeigenbaum);
+    Ansicht = 3;
+    FormelAnzeigen();
+    const QuadratAbbildung::Funktionsdaten& daten = QuadratAbbildung::Daten(Funktion);
+    Pmin = daten.Pmin;
+    Pmax = daten.Pmax;
+    Grafik->setFontSize(12);
+    Grafik->Cls();
+    Grafik->setDrawWidth(1);
+    Grafik->Box(20, 10, 120, 110, Palettenfarbe(0));
+    Grafik->setCurrentX(4);
+    Grafik->setCurrentY(8);
+    Grafik->Print("X = 1");
+    Grafik->setCurrentX(4.5);
+    Grafik->setCurrentY(107.5);
+    Grafik->Print({"P =", Pmin});
+    Grafik->setCurrentX(122);
+    Grafik->setCurrentY(107.5);
+    Grafik->Print({"P =", Pmax});
+    lblPXo->setCaption(QStringLiteral("Vorlauf: 200 Iterationen.  Dann Anzeige von 600 Iterationen"));
 
-  const int lauf = ++Feigenbaumlauf;
-  for (const float p : QuadratAbbildung::FeigenbaumWerte(Funktion)) {
-    P = p;
-    DoEvents();
-    // Another view, a sweep started meanwhile or the end of the form ends this one.
-    if (Ansicht != 3 || lauf != Feigenbaumlauf || !Geladen()) return;
-    const float spalte = (P - Pmin) / (Pmax - Pmin) * 100 + 20;
-    for (const float x : QuadratAbbildung::FeigenbaumSpalte(Funktion, P, Xo))
-      Grafik->PSet(spalte, Senkrecht(x), Palettenfarbe(12));
-  }
-  if (const std::optional<float> wert = ZahlAusText(*txtP);
-      wert && QuadratAbbildung::PZulaessig(Funktion, *wert))
-    P = *wert;
+    for (const float p : QuadratAbbildung::FeigenbaumWerte(Funktion)) {
+      P = p;
+      if (!Laeufe.Weiter() || Ansicht != 3) return;
+      const float spalte = (P - Pmin) / (Pmax - Pmin) * 100 + 20;
+      for (const float x : QuadratAbbildung::FeigenbaumSpalte(Funktion, P, Xo))
+        Grafik->PSet(spalte, Senkrecht(x), Palettenfarbe(12));
+    }
+    // P from the box as typed: the views guard their own limits.
+    if (const std::optional<float> wert = ZahlAusText(*txtP)) P = *wert;
+  });
 }
 
 // Mouse read-out ------------------------------------------------------------------

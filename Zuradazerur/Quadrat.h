@@ -98,7 +98,4 @@ class Quadrat : public Form {
   // P from txtP when its text is a number: the table takes any P >= 0, the
   // diagrams only one within the map's limit.
   void PAusTextfeld(bool mitGrenze);
-
-  // Number of the running sweep: a sweep started inside another ends the outer one.
-  int Feigenbaumlauf = 0;
 };

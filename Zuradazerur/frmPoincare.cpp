@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "Bildkappe.h"
-#include "Ereignisse.h"
 #include "Farben.h"
 #include "Schrift.h"
 #include "Textpanel.h"
@@ -16,18 +15,6 @@ constexpr std::int16_t LetzteStufe = 6;
 
 // Picture1's share of the screen: 0.8 of the width, 0.68 of the height.
 constexpr double Breitenanteil = 0.8, Hoehenanteil = 0.68;
-
-// Marks the form as drawing for as long as a step runs.
-class Zeichenzeit {
- public:
-  explicit Zeichenzeit(bool& flag) : flag_(flag) { flag_ = true; }
-  ~Zeichenzeit() { flag_ = false; }
-  Zeichenzeit(const Zeichenzeit&) = delete;
-  Zeichenzeit& operator=(const Zeichenzeit&) = delete;
-
- private:
-  bool& flag_;
-};
 }  // namespace
 
 frmPoincare::frmPoincare() {
@@ -144,47 +131,50 @@ void frmPoincare::Init() {
   Stufe = 0;
 }
 
+// "&Start" and "W&dh" do nothing while a step is drawn: a nested step would
+// run on the shared point counter.
 void frmPoincare::cmdStart_Click() {
-  if (Zeichnet) return;
-  Stufe = std::min<std::int16_t>(Stufe + 1, LetzteStufe);
-  if (Stufe == 1) Textpanel::Verberge(*Label6, Picture1);
-  Ausfuehren();
+  Laeufe.Starte(Laufsteuerung::Ignorieren, [this] {
+    Stufe = std::min<std::int16_t>(Stufe + 1, LetzteStufe);
+    if (Stufe == 1) Textpanel::Verberge(*Label6, Picture1);
+    Ausfuehren();
+  });
 }
 
 void frmPoincare::cmdWdh_Click() {
-  if (Zeichnet) return;
-  if (Stufe == 4) Picture1->Cls();
-  if (Stufe == 1) Picture2->Cls();
-  if (Stufe == LetzteStufe) {
-    Stufe = 1;
-    Picture1->Cls();
-    Picture2->Cls();
-    for (Bezeichnung* l : {Label3, Label4, Label5}) l->setVisible(false);
-  }
-  Ausfuehren();
+  Laeufe.Starte(Laufsteuerung::Ignorieren, [this] {
+    if (Stufe == 4) Picture1->Cls();
+    if (Stufe == 1) Picture2->Cls();
+    if (Stufe == LetzteStufe) {
+      Stufe = 1;
+      Picture1->Cls();
+      Picture2->Cls();
+      for (Bezeichnung* l : {Label3, Label4, Label5}) l->setVisible(false);
+    }
+    Ausfuehren();
+  });
 }
 
 void frmPoincare::cmdZurueck_Click() { Unload(); }
 
 void frmPoincare::HScrollVerzoegerung_Change() {
-  Verzoegerung = std::int16_t(::Verzoegerung(HScrollVerzoegerung->Value(), 100, 1));
+  Verzoegerung = std::int16_t(VerzoegerungAus(HScrollVerzoegerung->Value(), 100, 1));
   lblVerzoegerung->setCaption(QStringLiteral("Verzögerung: ") + Zahlanzeige::Text(int(Verzoegerung)));
 }
 
 // Each procedure returns early once the form is unloaded; the next one then
 // is not started.
 void frmPoincare::Ausfuehren() {
-  Zeichenzeit z(Zeichnet);
   const auto nacheinander = [this](std::initializer_list<void (frmPoincare::*)()> schritte) {
     for (auto p : schritte) {
-      if (!Geladen()) return;
+      if (!Laeufe.DarfWeiter()) return;
       (this->*p)();
     }
   };
   switch (Stufe) {
     case 1:
       nacheinander({&frmPoincare::Achsen_1, &frmPoincare::Ellipse});
-      if (Geladen()) cmdStart->setCaption(QStringLiteral("&Weiter"));
+      if (Laeufe.DarfWeiter()) cmdStart->setCaption(QStringLiteral("&Weiter"));
       break;
     case 2: nacheinander({&frmPoincare::Achsen_1, &frmPoincare::Achsen_2, &frmPoincare::Schraube}); break;
     case 3: nacheinander({&frmPoincare::Achsen_1, &frmPoincare::Achsen_2, &frmPoincare::Ebenen}); break;
@@ -227,8 +217,7 @@ void frmPoincare::Achsen_1() {
   Picture1->Line(O.x, O.y, O.x, 0.1 * Bildhoehe, Palettenfarbe(0));
   Label3->setCaption(QStringLiteral("x"));
   Label4->setCaption(QStringLiteral("p"));
-  warten(Verzoegerung);
-  if (!Geladen()) return;
+  if (!warten(Verzoegerung)) return;
   Picture2->Line(0, Bildhoehe2 / 2, Bildbreite2, Bildhoehe2 / 2, Palettenfarbe(0));
 }
 
@@ -238,8 +227,7 @@ void frmPoincare::Achsen_2() {
   ZeitachseY = g.ZeitachseY();
   Label5->setCaption(QStringLiteral("t"));
   Label5->setVisible(true);
-  DoEvents();
-  if (!Geladen()) return;
+  if (!Laeufe.Weiter()) return;
   Picture1->setDrawWidth(2);
   const Poincare::Punkt O = g.Ursprung(), Ende = g.Zeitachse(Poincare::LetzterPunkt);
   Picture1->Line(O.x, O.y, Ende.x, Ende.y, Palettenfarbe(0));
@@ -260,15 +248,13 @@ void frmPoincare::Bahn(bool halbeFrequenz, float Startfaktor, float Zeitfaktor) 
   Picture2->setCurrentX(0);
   Picture2->setCurrentY(Bildhoehe2 / 2);
   for (Punktzaehler = 0; Punktzaehler <= Poincare::LetzterPunkt; ++Punktzaehler) {
-    DoEvents();
-    if (!Geladen()) return;
+    if (!Laeufe.Weiter()) return;
     Phase = Poincare::Phase(Punktzaehler);
     const Poincare::Versatz v = Poincare::Bahn(Phase, Radius, halbeFrequenz);
     Xwert = v.X;
     Pwert = v.P;
     LinieZu(v);
-    warten(Verzoegerung);
-    if (!Geladen()) return;
+    if (!warten(Verzoegerung)) return;
     const Poincare::Punkt z = g.Zeitfunktion(Punktzaehler, Zeitfaktor * Xwert);
     Picture2->LineTo(z.x, z.y, Palettenfarbe(3));
   }
@@ -295,8 +281,7 @@ void frmPoincare::Spirale(bool halbeFrequenz) {
     Pwert = v.P;
     LinieZu(v);
     if (markieren && Poincare::IstEbene(Punktzaehler)) Marke();
-    warten(Verzoegerung);
-    if (!Geladen()) return;
+    if (!warten(Verzoegerung)) return;
   }
 }
 
@@ -308,8 +293,7 @@ void frmPoincare::Ebenen() {
       Radius = g.Ebenenradius(Punktzaehler);
       Rechteck(Radius, Punktzaehler, Markenfarbe);
     }
-    warten(Verzoegerung / 100);
-    if (!Geladen()) return;
+    if (!warten(Verzoegerung / 100)) return;
   }
 }
 
@@ -335,5 +319,3 @@ void frmPoincare::Marke() {
 }
 
 void frmPoincare::Ansage(std::int16_t n) { Label2->setCaption(Ansagen.at(n)); }
-
-void frmPoincare::warten(std::int16_t n) { ::warten(*this, n); }

@@ -64,7 +64,6 @@ class frmPoincare : public Form {
   void Rechteck(float r, std::int16_t n, std::uint8_t farbe);
   void Marke();
   void Ansage(std::int16_t n);
-  void warten(std::int16_t n);
 
   // The orbit in the x-p plane and its time function (Ellipse, DoppelEllipse).
   void Bahn(bool halbeFrequenz, float Startfaktor, float Zeitfaktor);
@@ -72,8 +71,4 @@ class frmPoincare : public Form {
   void Spirale(bool halbeFrequenz);
   Poincare::Geometrie Geometrie() const;
   void LinieZu(Poincare::Versatz v);   // continued line in Picture1 to O + v, colour 3
-
-  // A step is being drawn: "&Start" and "W&dh" are ignored until it ends,
-  // as a nested step would run on the shared point counter.
-  bool Zeichnet = false;
 };

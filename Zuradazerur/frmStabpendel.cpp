@@ -101,32 +101,30 @@ void frmStabpendel::Form_Load() {
   Verzoegerung = 200;
 }
 
+// A further "&Start" during the eight runs does nothing.
 void frmStabpendel::cmdStart_Click() {
-  if (Laeuft) return;
-  Laeuft = true;
-  Label2->setVisible(false);
-  Textpanel::Verberge(*Label7);
-  Label7->setCaption(QString());
-  for (Zeichenflaeche* p : {Picture1, Picture2}) {
-    p->setVisible(true);
-    p->Cls();
-  }
-  warten(10);
-  if (Geladen()) {
+  Laeufe.Starte(Laufsteuerung::Ignorieren, [this] {
+    Label2->setVisible(false);
+    Textpanel::Verberge(*Label7);
+    Label7->setCaption(QString());
+    for (Zeichenflaeche* p : {Picture1, Picture2}) {
+      p->setVisible(true);
+      p->Cls();
+    }
+    if (!warten(10)) return;
     Picture2->setDrawWidth(4);
     Picture2->Line(Bildbreite2 / 2, Bildhoehe2 / 2, Bildbreite2 / 2, 3 * Bildhoehe2 / 4, Palettenfarbe(9));
     Achsen();
-    warten(30000);
-  }
-  if (Geladen()) Schwingung();
-  if (Geladen()) Perioden();
-  Laeuft = false;
+    if (!warten(30000)) return;
+    Schwingung();
+    if (Laeufe.DarfWeiter()) Perioden();
+  });
 }
 
 void frmStabpendel::cmdZurueck_Click() { Unload(); }
 
 void frmStabpendel::HScrollVerzoegerung_Change() {
-  Verzoegerung = std::int16_t(::Verzoegerung(HScrollVerzoegerung->Value(), 100, 1));
+  Verzoegerung = std::int16_t(VerzoegerungAus(HScrollVerzoegerung->Value(), 100, 1));
   lblVerzoegerung->setCaption(QStringLiteral("Verzögerung: ") + Zahlanzeige::Text(int(Verzoegerung)));
   DoEvents();
 }
@@ -154,23 +152,19 @@ void frmStabpendel::Schwingung() {
     Picture2->Cls();
     Stab(0, 9);
     p.t = 0;
-    warten(10000);
-    if (!Geladen()) return;
+    if (!warten(10000)) return;
     Piep::Piep();
     const int Farbe = i == Stabpendel::Separatrixlauf ? 12 : 9;
     p.Anstossen(i);
     while (!p.Fertig()) {
-      DoEvents();
-      if (!Geladen()) return;
+      if (!Laeufe.Weiter()) return;
       Stab(p.phi, 15);
       p.Schritt();
       const Stabpendel::Punkt q = Stabpendel::Phasenpunkt(Bildbreite, Bildhoehe, p.phi, p.omega);
       Picture1->PSet(q.x, q.y, Palettenfarbe(Farbe));
       Stab(p.phi, 9);
-      DoEvents();
-      if (!Geladen()) return;
-      warten(Verzoegerung);
-      if (!Geladen()) return;
+      if (!Laeufe.Weiter()) return;
+      if (!warten(Verzoegerung)) return;
     }
     // Run 6 alone has two digits before the separator: two blanks fewer.
     Periodenliste += Zahlanzeige::Text(i) + QStringLiteral(":  ") +
@@ -182,5 +176,3 @@ void frmStabpendel::Schwingung() {
 }
 
 void frmStabpendel::Perioden() { Textpanel::Zeige(*Label7, Periodenliste); }
-
-void frmStabpendel::warten(std::int16_t n) { ::warten(*this, n); }

@@ -48,11 +48,7 @@ class frmStabpendel : public Form {
   void Achsen();
   void Schwingung();
   void Perioden();
-  void warten(std::int16_t n);
 
   // The rod from the pivot at angle phi, pen width 4 in Picture2.
   void Stab(float phi, int Farbe);
-
-  // The eight runs are under way: a further "&Start" is ignored.
-  bool Laeuft = false;
 };

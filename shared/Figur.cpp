@@ -2,13 +2,13 @@
 
 #include <QPainter>
 
-Figur::Figur(QWidget* container, Form form, double breite, double hoehe)
+Figur::Figur(QWidget* container, Gestalt form, double breite, double hoehe)
     : Steuerelement<QWidget>(container), form_(form) {
   setAttribute(Qt::WA_TransparentForMouseEvents);
   Move(0, 0, breite, hoehe);
 }
 
-void Figur::setShape(Form f) { form_ = f; update(); }
+void Figur::setShape(Gestalt f) { form_ = f; update(); }
 void Figur::setFillColor(const QColor& c) { fuellfarbe_ = c; update(); }
 void Figur::setFillSolid(bool voll) { voll_ = voll; update(); }
 void Figur::setBorderColor(const QColor& c) { randfarbe_ = c; update(); }

@@ -9,11 +9,11 @@
 class Figur : public Steuerelement<QWidget> {
   Q_OBJECT
  public:
-  enum Form { Rechteck = 0, Quadrat = 1, Oval = 2, Kreis = 3, AbgerundetesRechteck = 4, AbgerundetesQuadrat = 5 };
+  enum Gestalt { Rechteck = 0, Quadrat = 1, Oval = 2, Kreis = 3, AbgerundetesRechteck = 4, AbgerundetesQuadrat = 5 };
 
-  Figur(QWidget* container, Form form = Rechteck, double breite = 500, double hoehe = 500);
+  Figur(QWidget* container, Gestalt form = Rechteck, double breite = 500, double hoehe = 500);
 
-  void setShape(Form f);
+  void setShape(Gestalt f);
   void setFillColor(const QColor& c);
   void setFillSolid(bool voll);
   void setBorderColor(const QColor& c);
@@ -24,7 +24,7 @@ class Figur : public Steuerelement<QWidget> {
   void paintEvent(QPaintEvent*) override;
 
  private:
-  Form form_;
+  Gestalt form_;
   QColor fuellfarbe_ = Qt::black, randfarbe_ = Qt::black;
   bool voll_ = false;
   int randbreite_ = 1;

@@ -11,6 +11,8 @@
 
 #include "Laufsteuerung.h"
 
+class Zeitgeber;
+
 class Form : public QWidget {
   Q_OBJECT
  public:
@@ -44,11 +46,14 @@ class Form : public QWidget {
   // The form's run: started by its buttons, tested after every pump.
   Laufsteuerung Laeufe{*this};
 
-  // The delay procedure and its variants (Warten.h), ended with the form.
-  void warten(std::int64_t n) const;
-  void wartenEinmalPumpen(std::int64_t n) const;
-  void wartenAbEins(std::int64_t n) const;
-  void wartenBis(const bool& flag) const;
+  // The delay procedure and its variants (Warten.h), ended with the form;
+  // each returns whether the run may go on: `if (!warten(n)) return;`.
+  bool warten(std::int64_t n) const;
+  bool wartenEinmalPumpen(std::int64_t n) const;
+  bool wartenAbEins(std::int64_t n) const;
+  bool wartenAbEinsImLauf(std::int64_t n) const;
+  bool wartenBis(const bool& flag) const;
+  bool wartenAufTakt(Zeitgeber& timer) const;
 
   // Fixed single border without minimise and maximise buttons (FesterRahmen.cpp);
   // set in the constructor, the window is still maximised at load.

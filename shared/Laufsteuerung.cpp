@@ -16,6 +16,7 @@ void Laufsteuerung::Starte(Regel regel, std::function<void()> lauf, Verbergen ve
       case Ignorieren:
         break;
       case Neustart:
+        if (gesperrt_) break;
         gestoppt_ = true;
         neustart_ = std::move(lauf);
         neustartVerbergen_ = verbergen;
@@ -23,13 +24,17 @@ void Laufsteuerung::Starte(Regel regel, std::function<void()> lauf, Verbergen ve
     }
     return;
   }
+  if (std::exchange(freigegeben_, false) && regel == Umschalten) return;
   while (lauf && form_.Geladen()) {
     aktiv_ = true;
     gestoppt_ = false;
+    gesperrt_ = false;
+    pausiert_ = false;
     verbergen_ = verbergen;
     lauf();
     aktiv_ = false;
     gestoppt_ = false;
+    gesperrt_ = false;
     lauf = std::exchange(neustart_, nullptr);
     verbergen = neustartVerbergen_;
     // A restart asked for before the form was hidden does not run hidden.
@@ -42,6 +47,29 @@ void Laufsteuerung::Stopp() {
   if (!aktiv_) return;
   gestoppt_ = true;
   neustart_ = nullptr;
+}
+
+void Laufsteuerung::NeustartsAbweisen() {
+  if (aktiv_) gesperrt_ = true;
+}
+
+void Laufsteuerung::PauseKlick() {
+  if (!aktiv_) {
+    freigegeben_ = !freigegeben_;
+    return;
+  }
+  if (pausiert_) {
+    pausiert_ = false;  // the waiting click below returns
+    return;
+  }
+  if (gestoppt_) return;  // the run is ending anyway
+  pausiert_ = true;
+  while (pausiert_ && !gestoppt_ && form_.Aktiv()) WarteAufEreignisse();
+  if (pausiert_) {
+    // Ended by a stop or by the form going: the run does not go on.
+    pausiert_ = false;
+    gestoppt_ = true;
+  }
 }
 
 bool Laufsteuerung::Weiter() {

@@ -35,6 +35,19 @@ class Laufsteuerung {
   bool Aktiv() const { return aktiv_; }
   // The active run leaves at its next test; a pending restart is dropped.
   void Stopp();
+  // Called by a run that owns state no other run may touch: until it ends,
+  // a Neustart press does nothing (a stop still ends it).
+  void NeustartsAbweisen();
+
+  // The pause on the run's own start/stop state (a click on a picture pauses
+  // the animation that "&Start/Stop" runs): a click during the run waits,
+  // sleeping, until the next such click, which lets the run go on where it
+  // stood. The pause ends too when the run is stopped or restarted, or the
+  // form is hidden or unloaded; the run then counts as stopped. As the two
+  // share one state, a click while no run is active makes the next
+  // Umschalten press only take it back: that press starts nothing.
+  void PauseKlick();
+  bool Pausiert() const { return pausiert_; }
 
   // The pump-and-test step: lets pending events run once (through the pump
   // seam), then tells whether the loop may go on.
@@ -57,6 +70,9 @@ class Laufsteuerung {
   const Form& form_;
   bool aktiv_ = false;
   bool gestoppt_ = false;
+  bool gesperrt_ = false;
+  bool pausiert_ = false;
+  bool freigegeben_ = false;  // a pause click came while no run was active
   Verbergen verbergen_ = LaeuftVerborgenWeiter;
   std::function<void()> neustart_;
   Verbergen neustartVerbergen_ = LaeuftVerborgenWeiter;

@@ -8,6 +8,7 @@
 #include "Ereignisse.h"
 #include "Form.h"
 #include "Zahlen.h"
+#include "Zeitgeber.h"
 
 namespace Warten {
 namespace {
@@ -65,34 +66,54 @@ void Durchgaenge(const Form& form, std::int64_t anzahl, Warten::Dauer d, bool im
 }
 }  // namespace
 
-void warten(const Form& form, std::int64_t n) {
-  if (n < 0) return;
-  Durchgaenge(form, n == std::numeric_limits<std::int64_t>::max() ? n : n + 1, Warten::ProDurchgang);
+bool warten(const Form& form, std::int64_t n) {
+  if (n >= 0)
+    Durchgaenge(form, n == std::numeric_limits<std::int64_t>::max() ? n : n + 1, Warten::ProDurchgang);
+  return form.Laeufe.DarfWeiter();
 }
 
-void wartenEinmalPumpen(const Form& form, std::int64_t n) {
+bool wartenEinmalPumpen(const Form& form, std::int64_t n) {
   const Warten::Takt takt(Warten::ProDurchgangRechnend);
   Warten::Pumpe();
-  if (!form.Laeufe.FormBleibt()) return;
+  if (!form.Laeufe.FormBleibt()) return false;
   // The passes only spend time: the process sleeps through them.
   if (n >= 0) takt.Ende(n == std::numeric_limits<std::int64_t>::max() ? n : n + 1);
+  return form.Laeufe.DarfWeiter();
 }
 
-void wartenAbEins(const Form& form, std::int64_t n) { Durchgaenge(form, n, Warten::ProDurchgangKurz); }
+bool wartenAbEins(const Form& form, std::int64_t n) {
+  Durchgaenge(form, n, Warten::ProDurchgangKurz);
+  return form.Laeufe.DarfWeiter();
+}
 
-void wartenAbEinsImLauf(const Form& form, std::int64_t n) {
+bool wartenAbEinsImLauf(const Form& form, std::int64_t n) {
   Durchgaenge(form, n, Warten::ProDurchgangKurz, true);
+  return form.Laeufe.DarfWeiter();
 }
 
-void wartenBis(const Form& form, const bool& flag) {
+bool wartenBis(const Form& form, const bool& flag) {
   while (!flag && form.Aktiv()) WarteAufEreignisse();
+  return form.Laeufe.DarfWeiter();
 }
 
-std::int64_t Verzoegerung(double v, double c, double abzug) { return Zahl::Ganzzahl(v + std::exp(v / c) - abzug); }
+bool wartenAufTakt(const Form& form, Zeitgeber& timer) {
+  if (timer.Interval() <= 0) return form.Laeufe.DarfWeiter();
+  bool getickt = false;
+  const QMetaObject::Connection c = QObject::connect(&timer, &Zeitgeber::Timer, [&getickt] { getickt = true; });
+  timer.setEnabled(true);
+  while (!getickt && form.Laeufe.DarfWeiter()) WarteAufEreignisse();
+  QObject::disconnect(c);
+  timer.setEnabled(false);
+  return form.Laeufe.DarfWeiter();
+}
+
+std::int64_t VerzoegerungAus(double v, double c, double abzug) { return Zahl::Ganzzahl(v + std::exp(v / c) - abzug); }
 
 std::int64_t VerzoegerungKubisch(std::int64_t v) { return v * v * v; }
 
-void Form::warten(std::int64_t n) const { ::warten(*this, n); }
-void Form::wartenEinmalPumpen(std::int64_t n) const { ::wartenEinmalPumpen(*this, n); }
-void Form::wartenAbEins(std::int64_t n) const { ::wartenAbEins(*this, n); }
-void Form::wartenBis(const bool& flag) const { ::wartenBis(*this, flag); }
+bool Form::warten(std::int64_t n) const { return ::warten(*this, n); }
+bool Form::wartenEinmalPumpen(std::int64_t n) const { return ::wartenEinmalPumpen(*this, n); }
+bool Form::wartenAbEins(std::int64_t n) const { return ::wartenAbEins(*this, n); }
+bool Form::wartenAbEinsImLauf(std::int64_t n) const { return ::wartenAbEinsImLauf(*this, n); }
+bool Form::wartenBis(const bool& flag) const { return ::wartenBis(*this, flag); }
+bool Form::wartenAufTakt(Zeitgeber& timer) const { return ::wartenAufTakt(*this, timer); }

@@ -15,6 +15,7 @@
 #include <functional>
 
 class Form;
+class Zeitgeber;
 
 namespace Warten {
 using Dauer = std::chrono::nanoseconds;
@@ -50,19 +51,24 @@ class Takt {
 void SetzePumpe(std::function<void()> pumpe);
 }  // namespace Warten
 
+// Each wait returns whether the form's run may go on afterwards
+// (Laufsteuerung::DarfWeiter): a loop writes `if (!warten(n)) return;`.
 // Plain: for i = 0 to n: let events run, then one pass. n < 0 returns at once.
-void warten(const Form& form, std::int64_t n);
+bool warten(const Form& form, std::int64_t n);
 // Events run once, then n + 1 passes of work.
-void wartenEinmalPumpen(const Form& form, std::int64_t n);
+bool wartenEinmalPumpen(const Form& form, std::int64_t n);
 // For i = 1 to n: let events run, then a short pass.
-void wartenAbEins(const Form& form, std::int64_t n);
+bool wartenAbEins(const Form& form, std::int64_t n);
 // The same inside a run: it also ends when the form's run is stopped, so a
 // halt or a restart need not wait out a long delay.
-void wartenAbEinsImLauf(const Form& form, std::int64_t n);
+bool wartenAbEinsImLauf(const Form& form, std::int64_t n);
 // Lets events run until 'flag' is set, or the form is hidden or unloaded.
-void wartenBis(const Form& form, const bool& flag);
+bool wartenBis(const Form& form, const bool& flag);
+// Enables the timer and sleeps until it has ticked once, or the run may not
+// go on; the timer is disabled again. A timer of interval 0 never ticks: at once.
+bool wartenAufTakt(const Form& form, Zeitgeber& timer);
 
 // n from a delay bar: the nearest integer (halves to even) to v + e^(v/c) - abzug.
-std::int64_t Verzoegerung(double v, double c, double abzug = 0);
+std::int64_t VerzoegerungAus(double v, double c, double abzug = 0);
 // n from the cubic delay bar: v * v * v (needs more than 16 bits).
 std::int64_t VerzoegerungKubisch(std::int64_t v);

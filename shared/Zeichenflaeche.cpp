@@ -36,7 +36,7 @@ Druckteil::Druckteil(long x) : text(Zahlteil(Zahl::Text(x))) {}
 Druckteil::Druckteil(long long x) : text(Zahlteil(Zahl::Text(x))) {}
 
 Zeichenflaeche::Zeichenflaeche(QWidget* container, double breite, double hoehe)
-    : Steuerelement<QWidget>(container), schrift_(::Schrift(QStringLiteral("MS Sans Serif"), 8.25)) {
+    : Steuerelement<QWidget>(container), schrift_(Schrift(QStringLiteral("MS Sans Serif"), 8.25)) {
   setAttribute(Qt::WA_OpaquePaintEvent);
   setMouseTracking(true);
   neuzeichnen_.setSingleShot(true);
@@ -98,7 +98,7 @@ void Zeichenflaeche::setBackColor(const QColor& c) {
 void Zeichenflaeche::setDrawWidth(int px) { stift_ = std::clamp(px, 1, 32); }
 
 void Zeichenflaeche::setFontName(const QString& name) {
-  schrift_ = ::Schrift(name, schrift_.pointSizeF(), schrift_.bold());
+  schrift_ = Schrift(name, schrift_.pointSizeF(), schrift_.bold());
 }
 void Zeichenflaeche::setFontSize(double punkte) { schrift_.setPointSizeF(punkte); }
 void Zeichenflaeche::setFontBold(bool fett) { schrift_.setBold(fett); }

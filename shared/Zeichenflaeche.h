@@ -71,7 +71,7 @@ class Zeichenflaeche : public Steuerelement<QWidget> {
   void setFillColor(const QColor& c) { fuellfarbe_ = c; }
   bool AutoRedraw() const { return persistent_; }
   void setAutoRedraw(bool an) { persistent_ = an; }
-  QFont Schrift() const { return schrift_; }
+  QFont Schriftart() const { return schrift_; }
   void setFontName(const QString& name);
   void setFontSize(double punkte);
   void setFontBold(bool fett);

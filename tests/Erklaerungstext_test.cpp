@@ -40,9 +40,9 @@ TEST_F(Zeichenfenster, ExplanationClearsSetsTheFontAndPrintsLineByLineWithParagr
                   true);
   ASSERT_FALSE(Picture1->Aufzeichnung().empty());
   EXPECT_EQ(Picture1->Aufzeichnung().front().art, Zeichenoperation::Loeschen);
-  EXPECT_TRUE(QFontInfo(Picture1->Schrift()).fixedPitch());
-  EXPECT_EQ(Picture1->Schrift().pointSizeF(), 10);
-  EXPECT_TRUE(Picture1->Schrift().bold());
+  EXPECT_TRUE(QFontInfo(Picture1->Schriftart()).fixedPitch());
+  EXPECT_EQ(Picture1->Schriftart().pointSizeF(), 10);
+  EXPECT_TRUE(Picture1->Schriftart().bold());
   const std::vector<Zeichenoperation> t = Texte();
   ASSERT_EQ(t.size(), 3u);
   EXPECT_EQ(t[0].text.toStdString(), "Erste Zeile");

@@ -11,7 +11,7 @@
 
 #include "Ereignisse.h"
 #include "Form.h"
-#include "Laufschleife.h"
+#include "PauseKlick.h"
 
 namespace {
 // A run of numbered steps; 'beiSchritt' acts as the user does between steps.
@@ -181,6 +181,33 @@ TEST_F(Laufregeln, UnloadHideAndProgramEndDuringARunAndAPause) {
       EXPECT_FALSE(alt);
       Ereignisse::ZuruecksetzenFuerTest();
     }
+  }
+}
+
+// A run that owns shared state refuses restarts; a stop still ends it.
+TEST_F(Laufregeln, RestartRefusedByARunThatOwnsItsState) {
+  const struct {
+    Laufsteuerung::Regel regel;
+    P protokoll;
+  } faelle[] = {
+      {Laufsteuerung::Neustart, {"A an", "A fertig"}},
+      {Laufsteuerung::Umschalten, {"A an", "A ab 2"}},
+  };
+  for (const auto& fall : faelle) {
+    SCOPED_TRACE(fall.regel);
+    f->Protokoll.clear();
+    f->beiSchritt = [this, &fall](const std::string& name, int i) {
+      if (name != "A") return;
+      if (i == 1) f->Laeufe.NeustartsAbweisen();
+      if (i == 2) nachPumpe = [this, &fall] { f->Lauf(fall.regel, "B"); };
+    };
+    f->Lauf(Laufsteuerung::Neustart, "A");
+    EXPECT_EQ(f->Protokoll, fall.protokoll);
+    // The next run may be restarted again.
+    f->Protokoll.clear();
+    ZweiterDruckBeiSchritt2(Laufsteuerung::Neustart);
+    f->Lauf(Laufsteuerung::Neustart, "A");
+    EXPECT_EQ(f->Protokoll, (P{"A an", "A ab 2", "B an", "B fertig"}));
   }
 }
 

@@ -215,7 +215,7 @@ TEST_F(QuadratForm, MapButtonsSelectTheirMapAndKeepP) {
     if (c.funktion == 1) erwartet << QStringLiteral("  Dies ist die Logistische Abbildung.");
     erwartet << QStringLiteral("  Bitte wählen Sie anschließend 'Darstellung'.");
     EXPECT_EQ(Gedruckt(), erwartet);
-    EXPECT_EQ(f->Grafik->Schrift().pointSizeF(), 12);
+    EXPECT_EQ(f->Grafik->Schriftart().pointSizeF(), 12);
   }
 }
 
@@ -510,6 +510,22 @@ TEST_F(QuadratForm, FeigenbaumBranchesOfTheLogisticMap) {
   }
   const auto chaos = spalten.lower_bound((3.82 - 2.8) / 1.2 * 100 + 20);
   EXPECT_GT(Feigenbaumzweige(chaos->second), 50) << "chaos just below the window";
+}
+
+// After a complete sweep P is the box's value even where the box holds one
+// above the map's limit (typed and refused); the cobweb's guard then holds
+// it at the limit, and no view goes on with the sweep's last column.
+TEST_F(QuadratForm, AfterTheSweepPIsTheBoxsValueAndTheCobwebGuardsIt) {
+  Waehle(3);
+  f->txtP->setText(QStringLiteral("3,7"));
+  ASSERT_EQ(f->P, 3.0f) << "refused at typing";
+  f->cmdFeigenbaum->click();
+  EXPECT_EQ(f->P, 3.7f);
+  const long piep = Piep::Anzahl();
+  f->cmdGrafisch->click();
+  EXPECT_EQ(f->P, 3.6f);
+  EXPECT_EQ(Piep::Anzahl() - piep, 1);
+  EXPECT_TRUE(f->lblPXo->Caption().contains(QStringLiteral("3,6  und"))) << f->lblPXo->Caption().toStdString();
 }
 
 TEST_F(QuadratForm, TableButtonDuringTheSweepEndsItAndTheTableStartsAtXo) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QTimer>
 #include <chrono>
 #include <ctime>
@@ -13,6 +14,7 @@
 #include "Ereignisse.h"
 #include "Form.h"
 #include "Warten.h"
+#include "Zeitgeber.h"
 
 namespace {
 constexpr double e10 = 22026.465794806718;  // e^10
@@ -227,31 +229,31 @@ TEST(Verzoegerung, DelayBarsAtTheirEndsAndStartValues) {
     std::int64_t n, soll;
   } faelle[] = {
       // v + e^(v/100) - 1, bar 0-1000
-      {"0", Verzoegerung(0, 100, 1), 0},
-      {"100", Verzoegerung(100, 100, 1), 102},  // 100 + 2.718 - 1
-      {"500", Verzoegerung(500, 100, 1), 647},  // 500 + e^5 - 1 = 647.41
-      {"1000", Verzoegerung(1000, 100, 1), 23025},
+      {"0", VerzoegerungAus(0, 100, 1), 0},
+      {"100", VerzoegerungAus(100, 100, 1), 102},  // 100 + 2.718 - 1
+      {"500", VerzoegerungAus(500, 100, 1), 647},  // 500 + e^5 - 1 = 647.41
+      {"1000", VerzoegerungAus(1000, 100, 1), 23025},
       // v + e^(v/50), bar 0-500
-      {"0", Verzoegerung(0, 50), 1},
-      {"250", Verzoegerung(250, 50), 398},  // 250 + e^5
-      {"500", Verzoegerung(500, 50), 22526},
+      {"0", VerzoegerungAus(0, 50), 1},
+      {"250", VerzoegerungAus(250, 50), 398},  // 250 + e^5
+      {"500", VerzoegerungAus(500, 50), 22526},
       // v + e^(v/100), bar 0-1000
-      {"0", Verzoegerung(0, 100), 1},
-      {"1000", Verzoegerung(1000, 100), 23026},
+      {"0", VerzoegerungAus(0, 100), 1},
+      {"1000", VerzoegerungAus(1000, 100), 23026},
       // frequency bar: (4000 - v) + e^((4000 - v)/400), bar 0-4000
-      {"4000", Verzoegerung(4000 - 4000, 400), 1},
-      {"0", Verzoegerung(4000 - 0, 400), 26026},
+      {"4000", VerzoegerungAus(4000 - 4000, 400), 1},
+      {"0", VerzoegerungAus(4000 - 0, 400), 26026},
       // v + e^(v/500), bar 0-5000
-      {"0", Verzoegerung(0, 500), 1},
-      {"5000", Verzoegerung(5000, 500), 27026},
+      {"0", VerzoegerungAus(0, 500), 1},
+      {"5000", VerzoegerungAus(5000, 500), 27026},
       // v^3, bar 0-90
       {"0", VerzoegerungKubisch(0), 0},
       {"1", VerzoegerungKubisch(1), 1},
       {"90", VerzoegerungKubisch(90), 729000},
   };
   for (const auto& f : faelle) EXPECT_EQ(f.n, f.soll) << f.bar;
-  EXPECT_EQ(Verzoegerung(500, 100, 1), std::int64_t(500 + e5 - 1 + 0.5));
-  EXPECT_EQ(Verzoegerung(1000, 100), std::int64_t(1000 + e10 + 0.5));
+  EXPECT_EQ(VerzoegerungAus(500, 100, 1), std::int64_t(500 + e5 - 1 + 0.5));
+  EXPECT_EQ(VerzoegerungAus(1000, 100), std::int64_t(1000 + e10 + 0.5));
 }
 
 TEST(Verzoegerung, EveryExponentialBarIsMonotonicAndStaysBelow32768) {
@@ -261,11 +263,11 @@ TEST(Verzoegerung, EveryExponentialBarIsMonotonicAndStaysBelow32768) {
     std::function<std::int64_t(int)> n;
     int richtung;  // +1: n grows with v; -1: the frequency bar runs the other way
   } balken[] = {
-      {"v + e^(v/100) - 1", 1000, [](int v) { return Verzoegerung(v, 100, 1); }, 1},
-      {"v + e^(v/50)", 500, [](int v) { return Verzoegerung(v, 50); }, 1},
-      {"v + e^(v/100)", 1000, [](int v) { return Verzoegerung(v, 100); }, 1},
-      {"frequency", 4000, [](int v) { return Verzoegerung(4000 - v, 400); }, -1},
-      {"v + e^(v/500)", 5000, [](int v) { return Verzoegerung(v, 500); }, 1},
+      {"v + e^(v/100) - 1", 1000, [](int v) { return VerzoegerungAus(v, 100, 1); }, 1},
+      {"v + e^(v/50)", 500, [](int v) { return VerzoegerungAus(v, 50); }, 1},
+      {"v + e^(v/100)", 1000, [](int v) { return VerzoegerungAus(v, 100); }, 1},
+      {"frequency", 4000, [](int v) { return VerzoegerungAus(4000 - v, 400); }, -1},
+      {"v + e^(v/500)", 5000, [](int v) { return VerzoegerungAus(v, 500); }, 1},
   };
   for (const auto& b : balken) {
     for (int v = 0; v <= b.max; ++v) {
@@ -276,4 +278,29 @@ TEST(Verzoegerung, EveryExponentialBarIsMonotonicAndStaysBelow32768) {
       }
     }
   }
+}
+
+// One tick of a 10 ms timer: the wait lasts at least the interval, leaves the
+// timer off, and ends early when the form goes; a stopped timer never ticks.
+TEST_F(Wartefixture, WaitForOneTickOfTheFormsTimer) {
+  Zeitgeber takt(&f, 10, false);
+  QElapsedTimer uhr;
+  uhr.start();
+  EXPECT_TRUE(f.wartenAufTakt(takt));
+  EXPECT_GE(uhr.elapsed(), 9);
+  EXPECT_FALSE(takt.Enabled());
+
+  takt.setInterval(0);
+  uhr.restart();
+  EXPECT_TRUE(f.wartenAufTakt(takt));
+  EXPECT_LT(uhr.elapsed(), 5);
+
+  Form g;
+  g.Show();
+  Zeitgeber langsam(&g, 60000, false);
+  QTimer::singleShot(5, [&g] { g.Unload(); });
+  uhr.restart();
+  EXPECT_FALSE(g.wartenAufTakt(langsam));
+  EXPECT_LT(uhr.elapsed(), 10000);
+  EXPECT_FALSE(langsam.Enabled());
 }

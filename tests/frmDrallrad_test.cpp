@@ -187,12 +187,13 @@ TEST_P(DrallradPanel, LargeOnlyAboveTwelveThousandTwips) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Widths, DrallradPanel,
-                         ::testing::Values(Panelgroesse{12000, false, 8, 10}, Panelgroesse{28800, true, 14, 12}),
+                         // At 800 x 600 the help's 10 pt would run out of the panel: 8 pt fits.
+                         ::testing::Values(Panelgroesse{12000, false, 8, 8}, Panelgroesse{28800, true, 14, 12}),
                          NamePanelgroesse);
 
-// Every panel text stays inside the panel; where the large size would run out
-// of it (just above the threshold, 1024 x 768), a smaller size, never below
-// the small screen's.
+// Every panel text stays inside the panel; where the screen's size would run
+// out of it (1024 x 768 just above the threshold, 800 x 600 at it), a smaller
+// size, on a large screen never below the small screen's.
 class DrallradPanelPasst : public Drallrad, public ::testing::WithParamInterface<Bildschirm> {
   void SetUp() override { Laden(GetParam().sw, GetParam().sh); }
 
@@ -208,20 +209,21 @@ class DrallradPanelPasst : public Drallrad, public ::testing::WithParamInterface
 };
 
 TEST_P(DrallradPanelPasst, TextsStayInsideThePanel) {
-  EXPECT_TRUE(f->GrossBild);
+  const bool gross = f->GrossBild;
+  EXPECT_EQ(gross, GetParam().sw > 12000);
   f->cmdEmpfehlung_Click();
-  PruefePanel("the table", 8, 14);
+  PruefePanel("the table", gross ? 8 : 6, gross ? 14 : 8);
   f->cmdEmpfehlung_Click();
   f->cmdHilfe_Click();
-  PruefePanel("the help", 10, 12);
+  PruefePanel("the help", gross ? 10 : 6, gross ? 12 : 10);
   f->cmdHilfe_Click();
   f->cmdVergleich_Click();
-  PruefePanel("the comparison's instructions", 10, 12);
+  PruefePanel("the comparison's instructions", gross ? 10 : 6, gross ? 12 : 10);
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, DrallradPanelPasst,
-                         ::testing::Values(Bildschirm{15360, 11520}, Bildschirm{19200, 15360},
-                                           Bildschirm{28800, 16200}),
+                         ::testing::Values(Bildschirm{12000, 9000}, Bildschirm{15360, 11520},
+                                           Bildschirm{19200, 15360}, Bildschirm{28800, 16200}),
                          NameBildschirm);
 
 TEST_F(Drallrad, OneTwipAboveTwelveThousandIsLarge) {
@@ -759,8 +761,8 @@ TEST_P(DrallradSchliessen, TheLoopEndsAndTheFormIsFreed) {
     switch (fall.schleife) {
       case Schleife::Lauf: return f->Schritte >= 200;
       case Schleife::LangsamerLauf: return uhr.isValid() && uhr.elapsed() >= 300;
-      case Schleife::PoincareOhneBild: return f->LaeuftGerade();
-      case Schleife::Feigenbaum: return f->LaeuftGerade() && f->Pendel.P.Delta < 1;
+      case Schleife::PoincareOhneBild: return f->Laeufe.Aktiv();
+      case Schleife::Feigenbaum: return f->Laeufe.Aktiv() && f->Pendel.P.Delta < 1;
     }
     return false;
   };
@@ -784,7 +786,7 @@ TEST_P(DrallradSchliessen, TheLoopEndsAndTheFormIsFreed) {
   EXPECT_EQ(f->Picture1->Aufzeichnung().size(), ops[0]) << "nothing drawn after the form went";
   EXPECT_EQ(f->Picture2->Aufzeichnung().size(), ops[1]);
   EXPECT_EQ(f->Picture3->Aufzeichnung().size(), ops[2]);
-  EXPECT_FALSE(f->LaeuftGerade());
+  EXPECT_FALSE(f->Laeufe.Aktiv());
   if (fall.schleife == Schleife::LangsamerLauf) {
     // Every animated step waited for a tick of 10 ms.
     EXPECT_GE(schritte, 1);

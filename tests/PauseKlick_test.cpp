@@ -1,4 +1,4 @@
-// Run loops and the pause toggle on a form: start/stop by a second click,
+// A toggled run and the two pauses on a form: start/stop by a second click,
 // a pause that resumes the loop where it stood, and a form that goes while
 // its loop pauses or waits.
 #include <gtest/gtest.h>
@@ -12,7 +12,7 @@
 
 #include "Ereignisse.h"
 #include "Form.h"
-#include "Laufschleife.h"
+#include "PauseKlick.h"
 #include "Schaltflaeche.h"
 #include "Warten.h"
 
@@ -35,23 +35,23 @@ class Schleifenform : public Form {
   ~Schleifenform() override { --lebend; }
 
   void cmdStart_Click() {
-    if (!lauf.Umschalten()) return;
-    for (;;) {
-      ++Schritt;
-      Schritte.push_back(Schritt);
-      if (nachSchritt) nachSchritt(*this);
-      if (Wartezeit > 0) warten(Wartezeit);
-      if (Schritt == letzterSchritt) lauf.Stopp();
-      if (!lauf.Weiter(*this)) break;
-    }
-    // Members are still valid after the loop has left.
-    Ausgang = cmdStart->Caption();
+    Laeufe.Starte(Laufsteuerung::Umschalten, [this] {
+      for (;;) {
+        ++Schritt;
+        Schritte.push_back(Schritt);
+        if (nachSchritt) nachSchritt(*this);
+        if (Wartezeit > 0) warten(Wartezeit);
+        if (Schritt == letzterSchritt) Laeufe.Stopp();
+        if (!Laeufe.Weiter()) break;
+      }
+      // Members are still valid after the loop has left.
+      Ausgang = cmdStart->Caption();
+    });
   }
   void cmdHalt_Click() { pause.Klick(*this); }
-  void cmdBild_Click() { PauseKlick::Klick(*this, lauf.Flag); }
+  void cmdBild_Click() { Laeufe.PauseKlick(); }
 
   Schaltflaeche *cmdStart, *cmdHalt, *cmdBild;
-  Laufschleife lauf;
   PauseKlick pause;
   int Schritt = 0;
   int letzterSchritt = 20;
@@ -110,12 +110,12 @@ TEST_F(Schleifen, SecondClickOnStartStopsTheLoopAtItsNextTest) {
   KlickNachSchritt(10, &Schleifenform::cmdStart, [this] { f->Hide(); });
   Starten();
   EXPECT_EQ(f->Schritte, EinsBis(10));
-  EXPECT_EQ(f->lauf.Flag, Laufschleife::Gestoppt);
+  EXPECT_FALSE(f->Laeufe.Aktiv());
   EXPECT_EQ(f->Ausgang.toStdString(), "&Start");
 }
 
 TEST_F(Schleifen, SecondPausingClickResumesTheLoopWhereItStood) {
-  // Both toggles: the pause's own flag and the start/stop flag.
+  // Both toggles: the pause's own flag and the run's start/stop state.
   for (Schaltflaeche* Schleifenform::*knopf : {&Schleifenform::cmdHalt, &Schleifenform::cmdBild}) {
     f->Schritt = 0;
     f->Schritte.clear();
@@ -134,7 +134,8 @@ TEST_F(Schleifen, SecondPausingClickResumesTheLoopWhereItStood) {
     EXPECT_EQ(stand, 10);
     EXPECT_EQ(f->Schritte, EinsBis(20));
     EXPECT_EQ(f->pause.Pause, 0);
-    EXPECT_EQ(f->lauf.Flag, Laufschleife::Gestoppt);
+    EXPECT_FALSE(f->Laeufe.Aktiv());
+    EXPECT_FALSE(f->Laeufe.Pausiert());
   }
 }
 
@@ -175,6 +176,7 @@ TEST_P(FormGehtWaehrend, PauseOrWaitEndsAndTheLoopLeavesOrGoesOn) {
   EXPECT_EQ(f->Schritte, EinsBis(c.schritte));
   EXPECT_EQ(f->Ausgang.toStdString(), "&Start");
   EXPECT_EQ(f->pause.Pause, 0);
+  EXPECT_FALSE(f->Laeufe.Pausiert());
   Aufraeumen();
   if (c.weg == Weg::Entladen) {
     EXPECT_FALSE(beobachter) << "destroyed once its handlers returned";
@@ -182,15 +184,49 @@ TEST_P(FormGehtWaehrend, PauseOrWaitEndsAndTheLoopLeavesOrGoesOn) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Laufschleife, FormGehtWaehrend,
+    Pausen, FormGehtWaehrend,
     ::testing::Values(Ausgangsfall{Ort::EigenePause, Weg::Entladen, 10},
                       Ausgangsfall{Ort::EigenePause, Weg::Programmende, 10},
                       // A hidden form's loop goes on; only its pause ends.
                       Ausgangsfall{Ort::EigenePause, Weg::Verbergen, 20},
                       Ausgangsfall{Ort::StartStoppPause, Weg::Entladen, 10},
                       Ausgangsfall{Ort::StartStoppPause, Weg::Programmende, 10},
-                      // The start/stop flag stays as the pause left it: stopped.
+                      // The run's pause ended by hiding leaves the run stopped.
                       Ausgangsfall{Ort::StartStoppPause, Weg::Verbergen, 10},
                       Ausgangsfall{Ort::Warten, Weg::Entladen, 10},
                       Ausgangsfall{Ort::Warten, Weg::Programmende, 10},
                       Ausgangsfall{Ort::Warten, Weg::Verbergen, 20}));
+
+// The run's pause shares its state with start/stop: a pausing click while
+// nothing runs makes the next start/stop press start nothing; the press after
+// it starts the run.
+TEST_F(Schleifen, PauseClickWhileStoppedSwallowsTheNextStart) {
+  f->letzterSchritt = 3;
+  f->Show();
+  f->cmdBild->click();
+  f->cmdStart->click();
+  EXPECT_TRUE(f->Schritte.empty());
+  f->cmdStart->click();
+  EXPECT_EQ(f->Schritte, EinsBis(3));
+}
+
+// A stop during the run's pause ends the pause and the run.
+TEST_F(Schleifen, StopDuringTheRunsPauseEndsBoth) {
+  for (bool perKnopf : {true, false}) {
+    f->Schritt = 0;
+    f->Schritte.clear();
+    f->letzterSchritt = 1000000;
+    KlickNachSchritt(10, &Schleifenform::cmdBild, [this, perKnopf] {
+      EXPECT_TRUE(f->Laeufe.Pausiert());
+      if (perKnopf)
+        f->cmdStart->click();
+      else
+        f->Laeufe.Stopp();
+    });
+    f->Show();
+    f->cmdStart->click();
+    EXPECT_EQ(f->Schritte, EinsBis(10)) << perKnopf;
+    EXPECT_FALSE(f->Laeufe.Aktiv());
+    EXPECT_FALSE(f->Laeufe.Pausiert());
+  }
+}
