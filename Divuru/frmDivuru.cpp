@@ -62,7 +62,7 @@ void frmDivuru::Form_Load() {
   Zentriert(cmdEnde, 0.8 * SH);
 }
 
-void frmDivuru::cmdPendPer_Click() { MenueAufruf<frmPeriode>(); }
+void frmDivuru::cmdPendPer_Click() { MenueAufruf<Zuradazerur::frmPeriode>(); }
 
 void frmDivuru::cmdInterfer_Click() { MenueAufruf<frmInterferenzen>(); }
 

@@ -5,6 +5,8 @@
 #include <QString>
 #include <cstddef>
 
+namespace Drallrad {
+
 namespace Drallradtexte {
 
 // Instructions of the comparison of two runs.
@@ -91,3 +93,5 @@ QString Zeilen(const char* const (&zeilen)[N]) {
 }
 
 }  // namespace Drallradtexte
+
+}  // namespace Drallrad

@@ -15,6 +15,8 @@
 #include "Textpanel.h"
 #include "Zahlanzeige.h"
 
+namespace Drallrad {
+
 namespace {
 const QString Arial = QStringLiteral("Arial");
 const QString SansSerif = QStringLiteral("MS Sans Serif");
@@ -626,3 +628,5 @@ void frmDrallrad::cmdHilfe_Click() {
 void frmDrallrad::Label5_Click() { BildZeigen(); }
 
 void frmDrallrad::cmdEnde_Click() { Unload(); }
+
+}  // namespace Drallrad

@@ -13,6 +13,8 @@
 #include "Zeichenflaeche.h"
 #include "Zeitgeber.h"
 
+namespace Drallrad {
+
 // The driven, damped torsion pendulum with an unbalance mass: time plot,
 // phase space or Poincaré points, the animated apparatus, the comparison of
 // two runs and the sweep of the damping.
@@ -139,3 +141,5 @@ class frmDrallrad : public Form {
   const bool DickDuenn_;
   unsigned long Aenderungen = 0;
 };
+
+}  // namespace Drallrad

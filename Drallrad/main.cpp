@@ -5,5 +5,5 @@
 // ends the program. The pen-width button keeps its caption "&Dick".
 int main(int argc, char** argv) {
   Anwendung app(argc, argv, QStringLiteral("Drallrad"));
-  return app.Starte<frmDrallrad>(false);
+  return app.Starte<Drallrad::frmDrallrad>(false);
 }

@@ -10,6 +10,8 @@
 #include <QRadialGradient>
 #include <QtMath>
 
+namespace Zuradazerur {
+
 namespace {
 
 const int Breite = 480;
@@ -485,3 +487,5 @@ QImage Apparatebild()
     p.end();
     return bild;
 }
+
+}  // namespace Zuradazerur

@@ -3,6 +3,8 @@
 #include "Apparatebild.h"
 #include "Schrift.h"
 
+namespace Zuradazerur {
+
 DrehPBild::DrehPBild() {
   Label1 = new Bezeichnung(this, QStringLiteral("Pohlsches Drehpendel mit Unwucht"));
   Label1->setSchrift(Schrift(QStringLiteral("MS Sans Serif"), 24, true));
@@ -32,3 +34,5 @@ void DrehPBild::Form_Load() {
 }
 
 void DrehPBild::cmdZurueck_Click() { Unload(); }
+
+}  // namespace Zuradazerur

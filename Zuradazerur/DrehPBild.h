@@ -4,6 +4,8 @@
 #include "Schaltflaeche.h"
 #include "Zeichenflaeche.h"
 
+namespace Zuradazerur {
+
 // The stored picture of the torsion-pendulum apparatus.
 class DrehPBild : public Form {
   Q_OBJECT
@@ -19,3 +21,5 @@ class DrehPBild : public Form {
  protected:
   void Form_Load() override;
 };
+
+}  // namespace Zuradazerur

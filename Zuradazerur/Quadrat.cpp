@@ -10,6 +10,8 @@
 #include "Schrift.h"
 #include "Zahlanzeige.h"
 
+namespace Zuradazerur {
+
 namespace {
 const QString Sans = QStringLiteral("MS Sans Serif");
 const QString Klickhinweis = QStringLiteral("Klick löscht Daten; Iteration geht weiter");
@@ -457,3 +459,5 @@ void Quadrat::Grafik_MouseMove(int, int, float x, float y) {
     Label3->setCaption(Klickhinweis);
   }
 }
+
+}  // namespace Zuradazerur

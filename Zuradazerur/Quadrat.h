@@ -9,6 +9,8 @@
 #include "Textfeld.h"
 #include "Zeichenflaeche.h"
 
+namespace Zuradazerur {
+
 // Four quadratic maps iterated as a table, as a cobweb diagram and as a
 // Feigenbaum diagram over the control parameter P.
 class Quadrat : public Form {
@@ -99,3 +101,5 @@ class Quadrat : public Form {
   // diagrams only one within the map's limit.
   void PAusTextfeld(bool mitGrenze);
 };
+
+}  // namespace Zuradazerur

@@ -4,6 +4,8 @@
 #include "Schrift.h"
 #include "Textpanel.h"
 
+namespace Zuradazerur {
+
 Schwingungsformular::Schwingungsformular(const QString& zurueck) {
   Label1 = new Bezeichnung(this);
   Label1->setForeColor(Qt::red);
@@ -78,3 +80,5 @@ void Schwingungsformular::Plot_verwerfen() {
 }
 
 void Schwingungsformular::cmdZurueck_Click() { Unload(); }
+
+}  // namespace Zuradazerur

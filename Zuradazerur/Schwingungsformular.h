@@ -10,6 +10,8 @@
 #include "Zeichenflaeche.h"
 #include "Zahlanzeige.h"
 
+namespace Zuradazerur {
+
 // The oscillation plot form: x(t) over 50 s across Picture1, one 0.01 s step
 // per plot position, a blue tick at each downward zero crossing and the period
 // list PeriodenText, shown in the period box Text1 by "&Perioden".
@@ -74,3 +76,5 @@ class Schwingungsformular : public Form, public Schwingung::Lauf {
   // A continued line to (px, Kurvenhoehe(x)) in colour 12.
   void Punkt() override;
 };
+
+}  // namespace Zuradazerur

@@ -3,6 +3,8 @@
 #include "Farben.h"
 #include "Schrift.h"
 
+namespace Zuradazerur {
+
 frmDuffing::frmDuffing() {
   const QFont fett975 = Schrift(QStringLiteral("MS Sans Serif"), 9.75, true);
   Label1 = new Bezeichnung(this, QStringLiteral("Duffing-Potential"));
@@ -115,3 +117,5 @@ void frmDuffing::Parabel(float p, int Farbe) { Kurve(0, 1, p, Farbe); }
 void frmDuffing::Duffing(float p, int Farbe) { Kurve(0.2, -1, p, Farbe); }
 
 void frmDuffing::cmdZurueck_Click() { Unload(); }
+
+}  // namespace Zuradazerur

@@ -8,6 +8,8 @@
 #include "Textfeld.h"
 #include "Zeichenflaeche.h"
 
+namespace Zuradazerur {
+
 // The Duffing double-well potential built in four stages, one per click.
 class frmDuffing : public Form {
   Q_OBJECT
@@ -42,3 +44,5 @@ class frmDuffing : public Form {
   // The curve V(i) for i = -100 .. 100 as continued lines.
   void Kurve(double Vo, double vorzeichen, float p, int Farbe);
 };
+
+}  // namespace Zuradazerur

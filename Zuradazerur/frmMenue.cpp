@@ -11,6 +11,8 @@
 #include "frmPeriode.h"
 #include "Quadrat.h"
 
+namespace Zuradazerur {
+
 frmMenue::frmMenue() {
   setCaption(QStringLiteral("Eine Sammlung von Programmen zum Thema ZURADAZERURE SCHWINGUNGEN"));
   Label1 = new Bezeichnung(this, QStringLiteral("Zuradazerure Schwingungen"));
@@ -71,10 +73,12 @@ void frmMenue::cmdStabpendel_Click() { MenueAufruf<frmStabpendel>(); }
 
 void frmMenue::cmdPoincare_Click() { MenueAufruf<frmPoincare>(); }
 
-void frmMenue::cmdDrallrad_Click() { MenueAufruf<frmDrallrad>(true); }
+void frmMenue::cmdDrallrad_Click() { MenueAufruf<Drallrad::frmDrallrad>(true); }
 
 void frmMenue::cmdPohlBild_Click() { MenueAufruf<DrehPBild>(); }
 
 void frmMenue::cmdQuadrAbb_Click() { MenueAufruf<Quadrat>(); }
 
 void frmMenue::cmdEnde_Click() { Programmende(); }
+
+}  // namespace Zuradazerur

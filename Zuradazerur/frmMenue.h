@@ -3,6 +3,8 @@
 #include "Form.h"
 #include "Schaltflaeche.h"
 
+namespace Zuradazerur {
+
 // The menu of the nonlinear-oscillation collection.
 class frmMenue : public Form {
   Q_OBJECT
@@ -34,3 +36,5 @@ class frmMenue : public Form {
  protected:
   void Form_Load() override;
 };
+
+}  // namespace Zuradazerur

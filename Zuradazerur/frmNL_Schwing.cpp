@@ -3,6 +3,8 @@
 #include "Farben.h"
 #include "Schrift.h"
 
+namespace Zuradazerur {
+
 frmNL_Schwing::frmNL_Schwing() : Schwingungsformular(QStringLiteral("&Zurück ")) {
   const QString sans = QStringLiteral("MS Sans Serif");
   Label1->setCaption(QStringLiteral("Schwingungen mit linearer und kubischer Kraft"));
@@ -152,3 +154,5 @@ void frmNL_Schwing::Kraftkurve() {
   Kraftlinie(k, p, 12);   // the cubic force
   Kraftlinie(k, 0, 9);    // its linear part
 }
+
+}  // namespace Zuradazerur

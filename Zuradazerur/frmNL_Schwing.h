@@ -7,6 +7,8 @@
 #include "Schwingungsformular.h"
 #include "Zeichenflaeche.h"
 
+namespace Zuradazerur {
+
 // The oscillator m x'' = -k x - p x^3 - D x' (m = 1) released at x = 10:
 // x(t) over 50 s with its periods, and the force against the displacement.
 class frmNL_Schwing : public Schwingungsformular {
@@ -55,3 +57,5 @@ class frmNL_Schwing : public Schwingungsformular {
   // force inset follows k and p.
   void Parameter_uebernehmen(float& Variable, float Wert, Bezeichnung* lbl, const QString& Name, bool MitKraft);
 };
+
+}  // namespace Zuradazerur

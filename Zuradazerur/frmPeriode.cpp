@@ -5,6 +5,8 @@
 #include "Schriftanpassung.h"
 #include "Zahlanzeige.h"
 
+namespace Zuradazerur {
+
 frmPeriode::frmPeriode() {
   const QString courier = QStringLiteral("Courier");
   setFont(Schrift(courier, 12, true));
@@ -85,3 +87,5 @@ void frmPeriode::TabelleBerechnen() {
 }
 
 void frmPeriode::cmdZurueck_Click() { Unload(); }
+
+}  // namespace Zuradazerur

@@ -8,6 +8,8 @@
 #include "Form.h"
 #include "Schaltflaeche.h"
 
+namespace Zuradazerur {
+
 // Period of a mathematical pendulum of adjustable length for initial angles
 // from 90 down to 5 degrees, set beside the small-angle period.
 class frmPeriode : public Form {
@@ -36,3 +38,5 @@ class frmPeriode : public Form {
  protected:
   void Form_Load() override;
 };
+
+}  // namespace Zuradazerur

@@ -10,6 +10,8 @@
 #include "Warten.h"
 #include "Zahlanzeige.h"
 
+namespace Zuradazerur {
+
 namespace {
 constexpr std::int16_t LetzteStufe = 6;
 
@@ -319,3 +321,5 @@ void frmPoincare::Marke() {
 }
 
 void frmPoincare::Ansage(std::int16_t n) { Label2->setCaption(Ansagen.at(n)); }
+
+}  // namespace Zuradazerur

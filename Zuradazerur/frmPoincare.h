@@ -9,6 +9,8 @@
 #include "Schaltflaeche.h"
 #include "Zeichenflaeche.h"
 
+namespace Zuradazerur {
+
 // Poincaré points in six steps: the harmonic orbit in the x-p plane, its helix
 // along a time axis, five planes one period apart pierced in one point, then
 // the orbit with a half-frequency term, whose helix pierces them alternately
@@ -72,3 +74,5 @@ class frmPoincare : public Form {
   Poincare::Geometrie Geometrie() const;
   void LinieZu(Poincare::Versatz v);   // continued line in Picture1 to O + v, colour 3
 };
+
+}  // namespace Zuradazerur

@@ -10,6 +10,8 @@
 #include "Warten.h"
 #include "Zahlanzeige.h"
 
+namespace Zuradazerur {
+
 namespace {
 // Each picture's side is this share of the screen width.
 constexpr double Seitenanteil = 0.46;
@@ -176,3 +178,5 @@ void frmStabpendel::Schwingung() {
 }
 
 void frmStabpendel::Perioden() { Textpanel::Zeige(*Label7, Periodenliste); }
+
+}  // namespace Zuradazerur

@@ -9,6 +9,8 @@
 #include "Stabpendel.h"
 #include "Zeichenflaeche.h"
 
+namespace Zuradazerur {
+
 // A rod pendulum pushed eight times from its lower rest position, each time
 // harder: the swinging or rotating rod on the right, its state in phase space
 // on the left, and at the end the list of the eight periods.
@@ -52,3 +54,5 @@ class frmStabpendel : public Form {
   // The rod from the pivot at angle phi, pen width 4 in Picture2.
   void Stab(float phi, int Farbe);
 };
+
+}  // namespace Zuradazerur

@@ -3,5 +3,5 @@
 
 int main(int argc, char** argv) {
   Anwendung app(argc, argv, QStringLiteral("Zuradazerur"));
-  return app.Starte<frmMenue>();
+  return app.Starte<Zuradazerur::frmMenue>();
 }

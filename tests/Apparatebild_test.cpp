@@ -4,6 +4,8 @@
 
 #include <QSet>
 
+using Zuradazerur::Apparatebild;
+
 namespace {
 
 bool rot(QRgb c)

@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <vector>
 
+using Drallrad::DrehpendelParameter;
+
 inline DrehpendelParameter Pendelparameter(double Phi0, float A0, float T0, float Delta) {
     DrehpendelParameter P;
     P.Phi0 = Phi0;

@@ -10,6 +10,10 @@
 #include <cmath>
 #include <vector>
 
+using Drallrad::Drehpendel;
+using Drallrad::DrehpendelKonstanten;
+using Drallrad::DrehpendelParameter;
+
 namespace {
 
 constexpr double Pi = 3.14159265358979323846;

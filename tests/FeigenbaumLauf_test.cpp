@@ -9,6 +9,14 @@
 #include <algorithm>
 #include <cmath>
 
+using Drallrad::Drehpendel;
+using Drallrad::DrehpendelParameter;
+using Drallrad::FeigenbaumAufzeichnungLaeuft;
+using Drallrad::FeigenbaumSchritt;
+using Drallrad::FeigenbaumExtrema;
+using Drallrad::FeigenbaumDaempfungen;
+using Drallrad::FeigenbaumEinschwingen;
+
 TEST(FeigenbaumLauf, DampingsFromOneToZeroInStepsOf0005) {
     const auto D = FeigenbaumDaempfungen();
     ASSERT_EQ(D.size(), 201u);

@@ -7,6 +7,8 @@
 
 #include <cmath>
 
+namespace Pendelperiode = Zuradazerur::Pendelperiode;
+
 namespace {
 
 using Pendelreferenz::g;

@@ -6,6 +6,8 @@
 #include <cmath>
 #include <vector>
 
+namespace Poincare = Zuradazerur::Poincare;
+
 namespace {
 
 using Poincare::Geometrie;

@@ -8,6 +8,8 @@
 
 #include "Feigenbaumzweige.h"
 
+namespace QuadratAbbildung = Zuradazerur::QuadratAbbildung;
+
 namespace {
 
 using namespace QuadratAbbildung;

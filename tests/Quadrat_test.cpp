@@ -19,6 +19,9 @@
 #include "Zahlen.h"
 #include "frmMenue.h"
 
+using Zuradazerur::Quadrat;
+using Zuradazerur::frmMenue;
+
 namespace {
 
 struct QuadratForm : Formlader<Quadrat> {

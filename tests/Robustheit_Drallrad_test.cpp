@@ -3,6 +3,8 @@
 #include "frmDrallrad.h"
 #include "hilfen/Robustheit.h"
 
+using Drallrad::frmDrallrad;
+
 namespace {
 
 const Bedienung::Formfall Formen[] = {

@@ -10,6 +10,16 @@
 #include "frmStabpendel.h"
 #include "hilfen/Robustheit.h"
 
+using Zuradazerur::DrehPBild;
+using Zuradazerur::Quadrat;
+using Zuradazerur::frmDuffing;
+using Zuradazerur::frmMenue;
+using Zuradazerur::frmNL_Schwing;
+using Zuradazerur::frmPeriode;
+using Zuradazerur::frmPoincare;
+using Zuradazerur::frmStabpendel;
+using Drallrad::frmDrallrad;
+
 namespace {
 
 using Bedienung::AusMenue;

@@ -7,6 +7,8 @@
 #include <cmath>
 #include <vector>
 
+namespace Schwingung = Zuradazerur::Schwingung;
+
 namespace {
 
 constexpr double Pi = 3.14159265358979323846;

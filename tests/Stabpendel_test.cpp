@@ -8,6 +8,8 @@
 #include <cmath>
 #include <vector>
 
+namespace Stabpendel = Zuradazerur::Stabpendel;
+
 namespace {
 
 constexpr double Pi = 3.14159265358979323846;

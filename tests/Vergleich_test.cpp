@@ -10,6 +10,13 @@
 #include <algorithm>
 #include <cmath>
 
+using Drallrad::Drehpendel;
+using Drallrad::DrehpendelParameter;
+using Drallrad::VergleichsProben;
+using Drallrad::LogAbstand;
+using Drallrad::Probenfeld;
+using Drallrad::Vergleichslauf;
+
 namespace {
 
 struct Aufzeichnung {

@@ -17,6 +17,8 @@
 #include "frmPeriode.h"
 #include "frmStehendeWelle.h"
 
+using Zuradazerur::frmPeriode;
+
 using Divuru::frmDivuru;
 using Divuru::frmInterferenzen;
 using Divuru::frmLissajous;

@@ -27,6 +27,10 @@
 #include "hilfen/Nahtstellen.h"
 #include "hilfen/Programmtreiber.h"
 
+using Zuradazerur::frmMenue;
+namespace Drallradtexte = Drallrad::Drallradtexte;
+using Drallrad::frmDrallrad;
+
 namespace {
 using Op = Zeichenoperation;
 

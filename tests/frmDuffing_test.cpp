@@ -10,6 +10,8 @@
 #include "hilfen/Nahtstellen.h"
 #include "hilfen/Zeichnungen.h"
 
+using Zuradazerur::frmDuffing;
+
 namespace {
 struct Duffing : Nahtfixture<> {
   void SetUp() override {

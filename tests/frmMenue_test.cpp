@@ -14,6 +14,9 @@
 #include "hilfen/Nahtstellen.h"
 #include "hilfen/Programmtreiber.h"
 
+using Zuradazerur::DrehPBild;
+using Zuradazerur::frmMenue;
+
 namespace {
 struct Bildschirm {
   long sw, sh;

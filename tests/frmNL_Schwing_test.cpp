@@ -13,6 +13,9 @@
 #include "frmMenue.h"
 #include "frmNL_Schwing.h"
 
+using Zuradazerur::frmMenue;
+using Zuradazerur::frmNL_Schwing;
+
 namespace {
 
 struct NL_Schwing : Formlader<frmNL_Schwing> {

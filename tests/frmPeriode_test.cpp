@@ -13,6 +13,9 @@
 #include "frmPeriode.h"
 #include "Schriftanpassung.h"
 
+using Zuradazerur::frmMenue;
+using Zuradazerur::frmPeriode;
+
 namespace {
 
 struct Periode : Formlader<frmPeriode> {

@@ -15,6 +15,8 @@
 #include "Waehrenddessen.h"
 #include "frmPoincare.h"
 
+using Zuradazerur::frmPoincare;
+
 namespace {
 
 constexpr double px = 15;   // one pixel in twips

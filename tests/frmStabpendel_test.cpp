@@ -21,6 +21,9 @@
 #include "frmStabpendel.h"
 #include "hilfen/Nahtstellen.h"
 
+using Zuradazerur::frmStabpendel;
+namespace Stabpendel = Zuradazerur::Stabpendel;
+
 namespace {
 
 constexpr double px = 15;   // one pixel in twips

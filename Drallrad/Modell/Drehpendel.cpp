@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+namespace Drallrad {
+
 namespace {
 double sgn(double x) { return (x > 0) - (x < 0); }
 }  // namespace
@@ -65,3 +67,5 @@ double Drehpendel::Energie() const {
     return 0.5 * Phi1 * Phi1 + 0.5 * static_cast<double>(k) * Phi * Phi +
            static_cast<double>(TG) * std::cos(Phi);
 }
+
+}  // namespace Drallrad

@@ -12,6 +12,8 @@
 
 #include <cstdint>
 
+namespace Drallrad {
+
 // Apparatus constants; the defaults are those of the real wheel. Tests may
 // set the dry friction or the unbalance mass to zero.
 struct DrehpendelKonstanten {
@@ -79,3 +81,5 @@ private:
     double Beschleunigung(double Daempfung, double Antrieb) const;
     void Integriere(double Daempfung, double Antrieb, bool mitAnschlag);
 };
+
+}  // namespace Drallrad

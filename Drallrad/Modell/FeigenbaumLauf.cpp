@@ -1,5 +1,7 @@
 #include "FeigenbaumLauf.h"
 
+namespace Drallrad {
+
 std::vector<float> FeigenbaumDaempfungen() {
     std::vector<float> Werte;
     for (float D = 1; D >= 0; D -= 0.005f) Werte.push_back(D);
@@ -29,3 +31,5 @@ std::vector<double> FeigenbaumExtrema(Drehpendel& Pendel, float D) {
         if (FeigenbaumSchritt(Pendel, D, PhiAlt1)) Extrema.push_back(Pendel.Phi);
     return Extrema;
 }
+
+}  // namespace Drallrad

@@ -7,6 +7,8 @@
 
 #include <vector>
 
+namespace Drallrad {
+
 constexpr double Einschwingzeit = 300;  // s
 constexpr double Registrierzeit = 300;  // s
 
@@ -28,3 +30,5 @@ bool FeigenbaumSchritt(Drehpendel& Pendel, float D, double& PhiAlt1);
 // Settling and the whole recording from the state after Anfangswerte: the
 // angles of all turning points in order.
 std::vector<double> FeigenbaumExtrema(Drehpendel& Pendel, float D);
+
+}  // namespace Drallrad

@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+namespace Drallrad {
+
 void Vergleichslauf(Drehpendel& Pendel, Probenfeld& PhiFeld, Probenfeld& Phi1Feld) {
     Pendel.Schritt(false);
     for (int i = 0;; ++i) {
@@ -17,3 +19,5 @@ double LogAbstand(double PhiA, double Phi1A, double PhiB, double Phi1B) {
     const double dPhi1 = Phi1A - Phi1B;
     return std::log(dPhi1 * dPhi1 + dPhi * dPhi + 1e-7);
 }
+
+}  // namespace Drallrad

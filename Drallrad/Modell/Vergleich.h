@@ -7,6 +7,8 @@
 
 #include <array>
 
+namespace Drallrad {
+
 constexpr int VergleichsProben = 4002;  // samples 0 to 4001 of one run
 using Probenfeld = std::array<double, 4005>;
 
@@ -18,3 +20,5 @@ void Vergleichslauf(Drehpendel& Pendel, Probenfeld& PhiFeld, Probenfeld& Phi1Fel
 // ln of the squared phase-space distance, kept finite by 1e-7:
 // ln((Phi1A - Phi1B)^2 + (PhiA - PhiB)^2 + 1e-7).
 double LogAbstand(double PhiA, double Phi1A, double PhiB, double Phi1B);
+
+}  // namespace Drallrad

@@ -4,6 +4,8 @@
 
 #include "Zahlanzeige.h"
 
+namespace Zuradazerur {
+
 namespace Pendelperiode {
 
 
@@ -35,3 +37,5 @@ float Kleinwinkelperiode(int Laenge)
 }
 
 }  // namespace Pendelperiode
+
+}  // namespace Zuradazerur

@@ -5,6 +5,8 @@
 // decimal constants, are evaluated in double.
 #pragma once
 
+namespace Zuradazerur {
+
 namespace Pendelperiode {
 
 constexpr int Schritte = 50;   // angle steps of the quarter period
@@ -17,3 +19,5 @@ float BerPeriode(float phi0, int Laenge);
 float Kleinwinkelperiode(int Laenge);
 
 }  // namespace Pendelperiode
+
+}  // namespace Zuradazerur

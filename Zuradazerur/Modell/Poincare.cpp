@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+namespace Zuradazerur {
+
 namespace Poincare {
 
 bool IstEbene(std::int16_t n) { return n % PunkteJePeriode == 150; }
@@ -50,3 +52,5 @@ Punkt Geometrie::Zeitfunktion(std::int16_t n, float Hoehe) const
 }
 
 }  // namespace Poincare
+
+}  // namespace Zuradazerur

@@ -10,6 +10,8 @@
 
 #include <cstdint>
 
+namespace Zuradazerur {
+
 namespace Poincare {
 
 constexpr std::int16_t LetzterPunkt = 3000;      // points 0..3000: five periods
@@ -58,3 +60,5 @@ struct Geometrie {
 };
 
 }  // namespace Poincare
+
+}  // namespace Zuradazerur

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+namespace Zuradazerur {
+
 namespace QuadratAbbildung {
 
 namespace {
@@ -65,3 +67,5 @@ std::array<float, Anzeige> FeigenbaumSpalte(int Funktion, float P, float Xo) {
 }
 
 }  // namespace QuadratAbbildung
+
+}  // namespace Zuradazerur

@@ -5,6 +5,8 @@
 #include <array>
 #include <vector>
 
+namespace Zuradazerur {
+
 namespace QuadratAbbildung {
 
 constexpr int AnzahlFunktionen = 4;
@@ -45,3 +47,5 @@ constexpr int Anzeige = 600;
 std::array<float, Anzeige> FeigenbaumSpalte(int Funktion, float P, float Xo);
 
 }  // namespace QuadratAbbildung
+
+}  // namespace Zuradazerur

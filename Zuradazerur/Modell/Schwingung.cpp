@@ -4,6 +4,8 @@
 
 #include "Zahlanzeige.h"
 
+namespace Zuradazerur {
+
 namespace Schwingung {
 
 float Pixelschritt(long long W)
@@ -63,3 +65,5 @@ void NL_Oszillator::Start()
 }
 
 }  // namespace Schwingung
+
+}  // namespace Zuradazerur

@@ -10,6 +10,8 @@
 #include <cstdint>
 #include <vector>
 
+namespace Zuradazerur {
+
 namespace Schwingung {
 
 // The plot position advances by the Single W/5000 per step.
@@ -66,3 +68,5 @@ protected:
 };
 
 }  // namespace Schwingung
+
+}  // namespace Zuradazerur

@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+namespace Zuradazerur {
+
 namespace Stabpendel {
 
 namespace {
@@ -59,3 +61,5 @@ Punkt Stabende(float W2, float H2, float L, float phi)
 }
 
 }  // namespace Stabpendel
+
+}  // namespace Zuradazerur

@@ -9,6 +9,8 @@
 
 #include <cstdint>
 
+namespace Zuradazerur {
+
 namespace Stabpendel {
 
 constexpr int Laeufe = 8;          // runs per start, each pushed harder
@@ -52,3 +54,5 @@ Punkt Phasenpunkt(float W1, float H1, float phi, float omega);
 Punkt Stabende(float W2, float H2, float L, float phi);
 
 }  // namespace Stabpendel
+
+}  // namespace Zuradazerur

@@ -9,6 +9,9 @@
 #include "frmDuffing.h"
 #include "frmMenue.h"
 
+using Zuradazerur::frmDuffing;
+using Zuradazerur::frmMenue;
+
 namespace {
 frmMenue* menue = nullptr;
 
