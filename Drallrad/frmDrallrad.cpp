@@ -14,6 +14,8 @@
 #include "Schriftanpassung.h"
 #include "Textpanel.h"
 #include "Zahlanzeige.h"
+#include "Titel.h"
+#include "Bildgroesse.h"
 
 namespace Drallrad {
 
@@ -31,11 +33,7 @@ frmDrallrad::frmDrallrad(bool DickDuenn) : DickDuenn_(DickDuenn) {
   const QFont knopfSchrift = Schrift(Arial, 8.25);
   const QFont titelSchrift = Schrift(SansSerif, 9.75, true);
 
-  Label1 = new Bezeichnung(this, QStringLiteral("Pohlsches Drehpendel mit Unwucht"));
-  Label1->setSchrift(Schrift(SansSerif, 19.5, true));
-  Label1->setForeColor(RGBFarbe(255, 0, 0));
-  Label1->setAlignment(Bezeichnung::Mitte);
-  Label1->setAutoSize(true);
+  Label1 = RoterTitel(this, QStringLiteral("Pohlsches Drehpendel mit Unwucht"), 19.5);
 
   Picture1 = new Zeichenflaeche(this);
   Picture1->setBackColor(Fensterfarbe());
@@ -140,7 +138,7 @@ frmDrallrad::frmDrallrad(bool DickDuenn) : DickDuenn_(DickDuenn) {
 
 void frmDrallrad::Form_Load() {
   Bildschirmlayout();
-  GrossBild = SW > 12000;
+  GrossBild = GrosserBildschirm(12000, Ueber);
   // On a low screen the title shrinks to stay above the time plot.
   const QSize ueberBild(int(SW / Einheiten::TwipsProPixel()), int(0.06 * SH / Einheiten::TwipsProPixel()));
   Label1->setSchrift(Schriftanpassung::Passend(Label1->Caption(), Schrift(SansSerif, 23, true), ueberBild, false));
@@ -177,10 +175,8 @@ void frmDrallrad::Form_Load() {
   Platziere(chkLangsam, 0.02 * SW, 0.64 * SH);
 
   cmdNurPoincare->setCaption(QStringLiteral("&Poincaré-P."));
-  W1 = std::int64_t(Picture1->Width());
-  H1 = std::int64_t(Picture1->Height());
-  W2 = std::int64_t(Picture2->Width());
-  H2 = std::int64_t(Picture2->Height());
+  BildgroesseLesen(*Picture1, W1, H1);
+  BildgroesseLesen(*Picture2, W2, H2);
   InitParameter();
 }
 

@@ -2,15 +2,12 @@
 
 #include "Apparatebild.h"
 #include "Schrift.h"
+#include "Titel.h"
 
 namespace Zuradazerur {
 
 DrehPBild::DrehPBild() {
-  Label1 = new Bezeichnung(this, QStringLiteral("Pohlsches Drehpendel mit Unwucht"));
-  Label1->setSchrift(Schrift(QStringLiteral("MS Sans Serif"), 24, true));
-  Label1->setForeColor(Qt::red);
-  Label1->setAlignment(Bezeichnung::Mitte);
-  Label1->setAutoSize(true);
+  Label1 = RoterTitel(this, QStringLiteral("Pohlsches Drehpendel mit Unwucht"));
   Picture1 = new Zeichenflaeche(this);
   Picture1->setBild(Apparatebild(), true);
   Picture1->setAutoRedraw(true);

@@ -8,6 +8,7 @@
 #include "Farben.h"
 #include "QuadratAbbildung.h"
 #include "Schrift.h"
+#include "Titel.h"
 #include "Zahlanzeige.h"
 
 namespace Zuradazerur {
@@ -23,10 +24,7 @@ float Senkrecht(float v) { return 110 - 100 * v; }
 
 Quadrat::Quadrat() {
   setCaption(QStringLiteral("x=P*x*(1-x)"));
-  Label1 = new Bezeichnung(this, QStringLiteral("Quadratische Abbildung"), 6255, 735);
-  Label1->setSchrift(Schrift(Sans, 24, true));
-  Label1->setForeColor(Qt::red);
-  Label1->setAlignment(Bezeichnung::Mitte);
+  Label1 = RoterTitel(this, QStringLiteral("Quadratische Abbildung"), 24, 6255, 735);
 
   auto rahmen = [this](const QString& titel, double hoehe) { return new Rahmen(this, titel, 2295, hoehe); };
   auto knopf = [](Rahmen* r, const QString& text, int zeile) {
@@ -452,8 +450,8 @@ void Quadrat::Grafik_MouseMove(int, int, float x, float y) {
     Label2->setCaption(QStringLiteral("P = ") + Zahlanzeige::GerundetText(p, 2) + QStringLiteral("    X = ") +
                        Zahlanzeige::GerundetText(q, 2));
   } else if (Ansicht == 2) {
-    const float a = Zahl::Int(x - 20 + 0.5f) / 100;
-    const float b = Zahl::Int(110 - y + 0.5f) / 100;
+    const float a = Zahlanzeige::Gerundet(x - 20, 0) / 100;
+    const float b = Zahlanzeige::Gerundet(110 - y, 0) / 100;
     Label2->setCaption(QStringLiteral("Xalt = ") + Zahlanzeige::Text(a) + QStringLiteral("    Xneu = ") +
                        Zahlanzeige::Text(b));
     Label3->setCaption(Klickhinweis);

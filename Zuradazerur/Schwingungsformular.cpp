@@ -3,14 +3,13 @@
 #include "Farben.h"
 #include "Schrift.h"
 #include "Textpanel.h"
+#include "Titel.h"
+#include "Bildgroesse.h"
 
 namespace Zuradazerur {
 
 Schwingungsformular::Schwingungsformular(const QString& zurueck) {
-  Label1 = new Bezeichnung(this);
-  Label1->setForeColor(Qt::red);
-  Label1->setAlignment(Bezeichnung::Mitte);
-  Label1->setAutoSize(true);
+  Label1 = RoterTitel(this, QString());  // its size is set by Plotlayout
   Label2 = new Bezeichnung(this);
   Label2->setForeColor(Qt::blue);
   Label2->setAlignment(Bezeichnung::Mitte);
@@ -27,15 +26,14 @@ Schwingungsformular::Schwingungsformular(const QString& zurueck) {
   verbinde(cmdZurueck, &Schaltflaeche::Click, &Schwingungsformular::cmdZurueck_Click);
 }
 
-void Schwingungsformular::Plotlayout(bool GrosserBildschirm, double oben1, double oben2) {
+void Schwingungsformular::Plotlayout(bool gross, double oben1, double oben2) {
   const QString sans = QStringLiteral("MS Sans Serif");
-  Label1->setSchrift(Schrift(sans, GrosserBildschirm ? 24 : 18, true));
-  Label2->setSchrift(Schrift(sans, GrosserBildschirm ? 14 : 12, true));
+  Label1->setSchrift(Schrift(sans, gross ? 24 : 18, true));
+  Label2->setSchrift(Schrift(sans, gross ? 14 : 12, true));
   Zentriert(Label1, oben1 * SH);
   Zentriert(Label2, oben2 * SH);
   Picture1->Move(0.05 * SW, 0.2 * SH, 0.9 * SW, 0.5 * SH);
-  Bildbreite = std::int64_t(Picture1->Width());
-  Bildhoehe = std::int64_t(Picture1->Height());
+  BildgroesseLesen(*Picture1, Bildbreite, Bildhoehe);
 }
 
 void Schwingungsformular::Zeitachse() {
@@ -47,29 +45,33 @@ void Schwingungsformular::Zeitachse() {
 
 void Schwingungsformular::Periodenliste_beginnen(const QString& Kopftext) {
   PeriodenText = Kopftext + QStringLiteral("\r\n");
-  Perioden.clear();
+  Schwingungslauf().Perioden.clear();
 }
 
 void Schwingungsformular::Kurvenanfang() {
   Picture1->setCurrentX(0);
-  Picture1->setCurrentY(Kurvenhoehe(x));
+  Picture1->setCurrentY(Kurvenhoehe(Schwingungslauf().x));
 }
 
-long Schwingungsformular::Kurve() { return Durchlauf(Bildbreite); }
+long Schwingungsformular::Kurve() { return Schwingungslauf().Durchlauf(Bildbreite); }
 
 double Schwingungsformular::Kurvenhoehe(float y) const {
   const double H = double(Bildhoehe);
   return H / 2 - 0.04 * H * y;
 }
 
-void Schwingungsformular::Marker() {
+void Schwingungsformular::Marker(bool periodeNeu) {
+  const Schwingung::Lauf& l = Schwingungslauf();
   const double H = double(Bildhoehe);
-  Picture1->Line(px, 0.45 * H, px, 0.55 * H, Palettenfarbe(9));
+  Picture1->Line(l.px, 0.45 * H, l.px, 0.55 * H, Palettenfarbe(9));
   Picture1->setCurrentY(H / 2);
-  if (Periode_eintragen()) PeriodenText += Zahlanzeige::Text(Perioden.back()) + QStringLiteral("  ");
+  if (periodeNeu) PeriodenText += Zahlanzeige::Text(l.Perioden.back()) + QStringLiteral("  ");
 }
 
-void Schwingungsformular::Punkt() { Picture1->LineTo(px, Kurvenhoehe(x), Palettenfarbe(12)); }
+void Schwingungsformular::Punkt() {
+  const Schwingung::Lauf& l = Schwingungslauf();
+  Picture1->LineTo(l.px, Kurvenhoehe(l.x), Palettenfarbe(12));
+}
 
 void Schwingungsformular::Perioden_zeigen() { Textpanel::Zeige(*Text1, PeriodenText); }
 

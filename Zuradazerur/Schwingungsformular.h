@@ -16,17 +16,15 @@ namespace Zuradazerur {
 // per plot position, a blue tick at each downward zero crossing and the period
 // list PeriodenText, shown in the period box Text1 by "&Perioden".
 //
-// A form built on it supplies the integration step (Schritt), its controls
-// and their layout, the header of the period list, its time scale and the run
-// itself, composed of Zeitachse, Periodenliste_beginnen, Kurvenanfang and Kurve.
-class Schwingungsformular : public Form, public Schwingung::Lauf {
+// A form built on it owns its oscillator, a model of Schwingung.h drawn
+// through Gezeichnet, and supplies its controls and their layout, the header
+// of the period list, its time scale and the run itself, composed of
+// Zeitachse, Periodenliste_beginnen, Kurvenanfang and Kurve.
+class Schwingungsformular : public Form {
   Q_OBJECT
  public:
   // The back button's caption differs per form ("&Zurück", "&Zurück ").
   explicit Schwingungsformular(const QString& zurueck = QStringLiteral("&Zurück"));
-
-  // The displacement x, not the window's position.
-  using Schwingung::Lauf::x;
 
   Bezeichnung* Label1;   // title
   Bezeichnung* Label2;   // formula
@@ -42,11 +40,28 @@ class Schwingungsformular : public Form, public Schwingung::Lauf {
   void cmdZurueck_Click();
 
  protected:
+  // The model M (tested on its own) whose steps this form draws: a tick and
+  // the period at each downward zero crossing, the curve at every step.
+  template <class M>
+  class Gezeichnet : public M {
+   public:
+    explicit Gezeichnet(Schwingungsformular& form) : form_(form) {}
+
+   protected:
+    void Marker() override { form_.Marker(this->Periode_eintragen()); }
+    void Punkt() override { form_.Punkt(); }
+
+   private:
+    Schwingungsformular& form_;
+  };
+  // The form's oscillator.
+  virtual Schwingung::Lauf& Schwingungslauf() = 0;
+
   // Maximises the window and places title, formula and picture: Label1 centred
   // at oben1 * SH with 24 or 18 pt, Label2 centred at oben2 * SH with 14 or
   // 12 pt, Picture1 at 0.05 SW, 0.2 SH, 0.9 SW x 0.5 SH; reads W and H back.
-  // The caller runs Bildschirmlayout first and decides GrosserBildschirm.
-  void Plotlayout(bool GrosserBildschirm, double oben1, double oben2);
+  // The caller runs Bildschirmlayout first and makes its large-screen test.
+  void Plotlayout(bool gross, double oben1, double oben2);
 
   // The time axis from (0, H/2) to (W, H/2) in colour 0 with pen 1, then pen 2.
   void Zeitachse();
@@ -70,11 +85,12 @@ class Schwingungsformular : public Form, public Schwingung::Lauf {
   // After a parameter change: clears the picture, the period list and the box's text.
   void Plot_verwerfen();
 
+ private:
   // A tick from (px, 0.45 H) to (px, 0.55 H) in colour 9, the cursor back to
-  // the axis, and from the second crossing on the cut period and two blanks.
-  void Marker() override;
+  // the axis, and where a period was recorded, the period and two blanks.
+  void Marker(bool periodeNeu);
   // A continued line to (px, Kurvenhoehe(x)) in colour 12.
-  void Punkt() override;
+  void Punkt();
 };
 
 }  // namespace Zuradazerur

@@ -1,17 +1,15 @@
 #include "frmDuffing.h"
 
+#include "Bildgroesse.h"
 #include "Farben.h"
 #include "Schrift.h"
+#include "Titel.h"
 
 namespace Zuradazerur {
 
 frmDuffing::frmDuffing() {
   const QFont fett975 = Schrift(QStringLiteral("MS Sans Serif"), 9.75, true);
-  Label1 = new Bezeichnung(this, QStringLiteral("Duffing-Potential"));
-  Label1->setSchrift(Schrift(QStringLiteral("MS Sans Serif"), 24, true));
-  Label1->setForeColor(Qt::red);
-  Label1->setAlignment(Bezeichnung::Mitte);
-  Label1->setAutoSize(true);
+  Label1 = RoterTitel(this, QStringLiteral("Duffing-Potential"));
   Label2 = new Bezeichnung(this, QString(), 1455, 1935);
   Label2->setSchrift(fett975);
   Label2->setWordWrap(true);
@@ -51,8 +49,7 @@ void frmDuffing::Form_Load() {
       "Georg Duffing untersuchte 1918 als Erster die erzwungenen Schwingungen in diesem Potential."));
   Label3->setCaption(QStringLiteral("Das Duffing-\r\nPotential\r\nist das\r\nParadigma\r\nder\r\n"
                                     "nichtlinearen\r\nDynamik."));
-  Bildbreite = std::int64_t(Picture1->Width());
-  Bildhoehe = std::int64_t(Picture1->Height());
+  BildgroesseLesen(*Picture1, Bildbreite, Bildhoehe);
   Stufe = 0;
   Formeln = {QStringLiteral("V = ½ · k · x²"), QStringLiteral("V = ½ · k · x² + p · x² · x²"),
              QStringLiteral("V = ½ · k · x² - p · x² · x²"),

@@ -10,16 +10,13 @@
 #include "frmNL_Schwing.h"
 #include "frmPeriode.h"
 #include "Quadrat.h"
+#include "Titel.h"
 
 namespace Zuradazerur {
 
 frmMenue::frmMenue() {
   setCaption(QStringLiteral("Eine Sammlung von Programmen zum Thema ZURADAZERURE SCHWINGUNGEN"));
-  Label1 = new Bezeichnung(this, QStringLiteral("Zuradazerure Schwingungen"));
-  Label1->setSchrift(Schrift(QStringLiteral("MS Sans Serif"), 24, true));
-  Label1->setForeColor(Qt::red);
-  Label1->setAlignment(Bezeichnung::Mitte);
-  Label1->setAutoSize(true);
+  Label1 = RoterTitel(this, QStringLiteral("Zuradazerure Schwingungen"));
   Label2 = new Bezeichnung(this, QStringLiteral("Physik-Lehrprogramme zur nichtlinearen Dynamik"));
   Label2->setSchrift(Schrift(QStringLiteral("MS Sans Serif"), 12, true));
   Label2->setAlignment(Bezeichnung::Mitte);

@@ -2,6 +2,7 @@
 
 #include "Farben.h"
 #include "Schrift.h"
+#include "Bildgroesse.h"
 
 namespace Zuradazerur {
 
@@ -47,15 +48,15 @@ frmNL_Schwing::frmNL_Schwing() : Schwingungsformular(QStringLiteral("&Zurück ")
 
 void frmNL_Schwing::Form_Load() {
   Bildschirmlayout();
-  const bool GrosserBildschirm = SW >= 12000;
+  const bool gross = GrosserBildschirm(12000, Ab);
   Label2->setCaption(
       QStringLiteral("m · d²x/dt² = - k · x - p · x³ - D · dx/dt    (hier m = 1)"));
-  Plotlayout(GrosserBildschirm, 0.04, 0.13);
+  Plotlayout(gross, 0.04, 0.13);
   Picture2->Move(0.032 * SW, 0.024 * SH, 0.35 * SW, 0.45 * SH);
   Platziere(Label3, 0.18 * SW, 0.01 * SH);
   Platziere(Label4, 0.317 * SW, 0.23 * SH);
   Platziere(Label5, 0.022 * SW, 0.37 * SH);
-  Text1->setHeight(GrosserBildschirm ? 0.16 * SH : 0.25 * SH);
+  Text1->setHeight(gross ? 0.16 * SH : 0.25 * SH);
   Text1->setWidth(0.4 * SW);
   RechtsBuendig(Text1, 0.87 * SW, 0.024 * SH);
   Platziere(cmdBerechnen, 0.05 * SW, 0.732 * SH);
@@ -68,9 +69,9 @@ void frmNL_Schwing::Form_Load() {
   Platziere(lblk, 0.24 * SW, 0.74 * SH);
   Platziere(lblm, 0.39 * SW, 0.74 * SH);
   Platziere(lblD, 0.54 * SW, 0.74 * SH);
-  k = 1;
-  p = 0;
-  D = 0;
+  Oszillator.k = 1;
+  Oszillator.p = 0;
+  Oszillator.D = 0;
 }
 
 void frmNL_Schwing::cmdBerechnen_Click() { Euler_Verfahren(); }
@@ -81,15 +82,15 @@ void frmNL_Schwing::cmdKraft_Click() { Kraftkurve(); }
 void frmNL_Schwing::cmdTabelle_Click() { Perioden_zeigen(); }
 
 void frmNL_Schwing::VScrollk_Change() {
-  Parameter_uebernehmen(k, float(VScrollk->Value() / 100.0), lblk, QStringLiteral("k:"), true);
+  Parameter_uebernehmen(Oszillator.k, float(VScrollk->Value() / 100.0), lblk, QStringLiteral("k:"), true);
 }
 
 void frmNL_Schwing::VScrollm_Change() {
-  Parameter_uebernehmen(p, float(VScrollm->Value() / 1000.0), lblm, QStringLiteral("p:"), true);
+  Parameter_uebernehmen(Oszillator.p, float(VScrollm->Value() / 1000.0), lblm, QStringLiteral("p:"), true);
 }
 
 void frmNL_Schwing::VScrollD_Change() {
-  Parameter_uebernehmen(D, float(VScrollD->Value() / 100.0), lblD, QStringLiteral("D:"), false);
+  Parameter_uebernehmen(Oszillator.D, float(VScrollD->Value() / 100.0), lblD, QStringLiteral("D:"), false);
 }
 
 void frmNL_Schwing::Parameter_uebernehmen(float& Variable, float Wert, Bezeichnung* lbl, const QString& Name,
@@ -101,20 +102,15 @@ void frmNL_Schwing::Parameter_uebernehmen(float& Variable, float Wert, Bezeichnu
   cmdBerechnen->setFocus();
 }
 
-void frmNL_Schwing::Schritt() { Schwingung::Euler_Schritt(x, v, a, t, k, p, D); }
-
 void frmNL_Schwing::Euler_Verfahren() {
   Text1->setVisible(false);
   Picture2->setVisible(false);
-  Nulldurchgang = 0;
-  t = 0;
+  Oszillator.Start();  // released at x = 10 from rest, t = 0, no crossing yet
   Picture1->Cls();
   Tics();
   Zeitachse();
-  x = 10;
   Periodenliste_beginnen(QStringLiteral("Perioden in s : "));
   Kurvenanfang();
-  v = 0;
   Kurve();
 }
 
@@ -142,8 +138,7 @@ void frmNL_Schwing::Kraftlinie(float kk, float pp, int Farbe) {
 }
 
 void frmNL_Schwing::Kraftkurve() {
-  Bildbreite2 = std::int64_t(Picture2->Width());
-  Bildhoehe2 = std::int64_t(Picture2->Height());
+  BildgroesseLesen(*Picture2, Bildbreite2, Bildhoehe2);
   const double W2 = double(Bildbreite2), H2 = double(Bildhoehe2);
   Picture2->setVisible(true);
   Picture2->Cls();
@@ -151,8 +146,8 @@ void frmNL_Schwing::Kraftkurve() {
   Picture2->Line(0, H2 / 2, W2, H2 / 2, Palettenfarbe(0));
   Picture2->Line(W2 / 2, 0, W2 / 2, H2, Palettenfarbe(0));
   Picture2->setDrawWidth(2);
-  Kraftlinie(k, p, 12);   // the cubic force
-  Kraftlinie(k, 0, 9);    // its linear part
+  Kraftlinie(Oszillator.k, Oszillator.p, 12);  // the cubic force
+  Kraftlinie(Oszillator.k, 0, 9);              // its linear part
 }
 
 }  // namespace Zuradazerur

@@ -28,7 +28,8 @@ class frmNL_Schwing : public Schwingungsformular {
   Bezeichnung* lblm;
   Bezeichnung* lblD;
 
-  float k = 1, p = 0, D = 0;
+  // The oscillator: its parameters k, p, D, its state and its period list.
+  Gezeichnet<Schwingung::NL_Oszillator> Oszillator{*this};
   std::int64_t Bildbreite2 = 0, Bildhoehe2 = 0;  // W2 and H2 of Picture2
 
   void cmdBerechnen_Click();
@@ -47,7 +48,7 @@ class frmNL_Schwing : public Schwingungsformular {
 
  protected:
   void Form_Load() override;
-  void Schritt() override;
+  Schwingung::Lauf& Schwingungslauf() override { return Oszillator; }
 
  private:
   // One force curve F(x) for x from -10 to 10 in steps of 0.2, starting at

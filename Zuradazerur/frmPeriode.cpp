@@ -4,17 +4,14 @@
 #include "Schrift.h"
 #include "Schriftanpassung.h"
 #include "Zahlanzeige.h"
+#include "Titel.h"
 
 namespace Zuradazerur {
 
 frmPeriode::frmPeriode() {
   const QString courier = QStringLiteral("Courier");
   setFont(Schrift(courier, 12, true));
-  Label1 = new Bezeichnung(this, QStringLiteral("Pendelperiode"));
-  Label1->setSchrift(Schrift(QStringLiteral("MS Sans Serif"), 24, true));
-  Label1->setForeColor(Qt::red);
-  Label1->setAlignment(Bezeichnung::Mitte);
-  Label1->setAutoSize(true);
+  Label1 = RoterTitel(this, QStringLiteral("Pendelperiode"));
   Label2 = new Bezeichnung(this, QStringLiteral("Die Periode eines mathematischen Pendels wird als "
                                                 "Funktion der Anfangsauslenkung berechnet."));
   Label2->setSchrift(Schrift(QStringLiteral("MS Sans Serif"), 9.75, true));
@@ -42,9 +39,9 @@ void frmPeriode::Form_Load() {
   lblTabelle->setHeight(0.59 * SH);
   // large-screen test in three steps
   const QString courier = QStringLiteral("Courier");
-  if (SW >= 11000) {
+  if (GrosserBildschirm(11000, Ab)) {
     for (Bezeichnung* l : {lblTabelle, lblLaenge, lblPeriode}) l->setSchrift(Schrift(courier, 12, true));
-  } else if (SW <= 10000) {
+  } else if (!GrosserBildschirm(10000, Ueber)) {
     lblTabelle->setWidth(0.52 * SW);
     for (Bezeichnung* l : {lblTabelle, lblLaenge, lblPeriode}) l->setSchrift(Schrift(courier, 10, true));
   }
@@ -65,7 +62,7 @@ void frmPeriode::HScroll1_Change() {
   Laenge = std::int16_t(HScroll1->Value());
   const float T0 = Pendelperiode::Kleinwinkelperiode(Laenge);
   lblPeriode->setCaption(QStringLiteral("genäherte Periode = ") +
-                         Zahlanzeige::Text(float(Zahlanzeige::Abgeschnitten(double(T0), 3))) + QStringLiteral(" s"));
+                         Zahlanzeige::Text(Zahlanzeige::AbgeschnittenAlsSingle(T0, 3)) + QStringLiteral(" s"));
   TabelleBerechnen();
 }
 
@@ -77,11 +74,11 @@ void frmPeriode::TabelleBerechnen() {
   for (float phi0 = 90; phi0 >= 5; phi0 -= 5) {
     const int j = int(phi0 / 5);
     // cut a second time: a Single just below three decimals loses 0.001
-    Periodenwerte[j] = float(Zahlanzeige::Abgeschnitten(double(BerPeriode(phi0)), 3));
+    Periodenwerte[j] = Zahlanzeige::AbgeschnittenAlsSingle(BerPeriode(phi0), 3);
     Tabellentext += QStringLiteral("\r\n  ") + (phi0 == 5 ? QStringLiteral(" ") : QString()) +
                     Zahlanzeige::Text(phi0) + QStringLiteral("°         ") +
-                    Zahl::Muster(Periodenwerte[j], 3) + QStringLiteral(" s         ") +
-                    Zahl::Muster(Periodenwerte[j] / T0, 3);
+                    Zahlanzeige::Muster000(Periodenwerte[j]) + QStringLiteral(" s         ") +
+                    Zahlanzeige::Muster000(Periodenwerte[j] / T0);
   }
   lblTabelle->setCaption(Tabellentext);
 }

@@ -7,8 +7,9 @@
 #include "Schrift.h"
 #include "Textpanel.h"
 #include "Schriftanpassung.h"
-#include "Warten.h"
-#include "Zahlanzeige.h"
+#include "Titel.h"
+#include "Verzoegerungsbalken.h"
+#include "Bildgroesse.h"
 
 namespace Zuradazerur {
 
@@ -24,10 +25,7 @@ frmPoincare::frmPoincare() {
   const QFont fett975 = Schrift(QStringLiteral("MS Sans Serif"), 9.75, true);
   const QFont fett12 = Schrift(QStringLiteral("MS Sans Serif"), 12, true);
 
-  Label1 = new Bezeichnung(this, QString(), 8295, 495);
-  Label1->setSchrift(Schrift(QStringLiteral("MS Sans Serif"), 24, true));
-  Label1->setForeColor(Qt::red);
-  Label1->setAlignment(Bezeichnung::Mitte);
+  Label1 = RoterTitel(this, QString(), 24, 8295, 495);
   Label6 = new Bezeichnung(this);
   Label6->setSchrift(fett12);
   Label6->setForeColor(Qt::blue);
@@ -80,12 +78,10 @@ void frmPoincare::Form_Load() {
   // the width is held at its 4:3 share of the height, centred as at 4:3.
   const Bildkappe k = Bildkappe::Fuer(W, H, Breitenanteil);
   Picture1->Move((W - k.Seite) / 2, 0.12 * H, k.Seite, Hoehenanteil * H);
-  Bildbreite = float(Picture1->Width());
-  Bildhoehe = float(Picture1->Height());
+  BildgroesseLesen(*Picture1, Bildbreite, Bildhoehe);
   const double W1 = Bildbreite, H1 = Bildhoehe;
   Picture2->Move(0.6 * W1, 0.12 * H1, k.X(0.3 * W), 0.2 * H);
-  Bildbreite2 = float(Picture2->Width());
-  Bildhoehe2 = float(Picture2->Height());
+  BildgroesseLesen(*Picture2, Bildbreite2, Bildhoehe2);
   Label2->Move(0.98 * W1 - 0.4 * W1, 0.65 * H1, 0.4 * W1, 0.3 * H1);
   Label3->Move(0.49 * W1, 0.675 * H1);
   Label4->Move(0.195 * W1, 0.04 * H1);
@@ -160,8 +156,7 @@ void frmPoincare::cmdWdh_Click() {
 void frmPoincare::cmdZurueck_Click() { Unload(); }
 
 void frmPoincare::HScrollVerzoegerung_Change() {
-  Verzoegerung = std::int16_t(VerzoegerungAus(HScrollVerzoegerung->Value(), 100, 1));
-  lblVerzoegerung->setCaption(QStringLiteral("Verzögerung: ") + Zahlanzeige::Text(int(Verzoegerung)));
+  Verzoegerung = std::int16_t(Verzoegerungsbalken::Uebernehmen(*HScrollVerzoegerung, *lblVerzoegerung, 100, 1));
 }
 
 // Each procedure returns early once the form is unloaded; the next one then

@@ -7,8 +7,10 @@
 #include "Schrift.h"
 #include "Textpanel.h"
 #include "Schriftanpassung.h"
-#include "Warten.h"
+#include "Titel.h"
+#include "Verzoegerungsbalken.h"
 #include "Zahlanzeige.h"
+#include "Bildgroesse.h"
 
 namespace Zuradazerur {
 
@@ -19,10 +21,7 @@ constexpr double Seitenanteil = 0.46;
 
 frmStabpendel::frmStabpendel() {
   const QFont fett975 = Schrift(QStringLiteral("MS Sans Serif"), 9.75, true);
-  Label1 = new Bezeichnung(this, QStringLiteral("Stabpendel und Phasenraum"), 8295, 495);
-  Label1->setSchrift(Schrift(QStringLiteral("MS Sans Serif"), 24, true));
-  Label1->setForeColor(Qt::red);
-  Label1->setAlignment(Bezeichnung::Mitte);
+  Label1 = RoterTitel(this, QStringLiteral("Stabpendel und Phasenraum"), 24, 8295, 495);
   Label2 = new Bezeichnung(this);
   Label2->setSchrift(Schrift(QStringLiteral("MS Sans Serif"), 12, true));
   Label2->setForeColor(Qt::blue);
@@ -94,10 +93,8 @@ void frmStabpendel::Form_Load() {
       "Winkel aufgetragen. Die rot gezeichnete Kurve ist die Separatrix, die die\r\n"
       "Pendelschwingungen von der durchlaufenden Rotation trennt."));
   Schriftanpassung::Anpassen(*Label2, Label2->font());
-  Bildbreite = float(Picture1->Width());
-  Bildhoehe = float(Picture1->Height());
-  Bildbreite2 = float(Picture2->Width());
-  Bildhoehe2 = float(Picture2->Height());
+  BildgroesseLesen(*Picture1, Bildbreite, Bildhoehe);
+  BildgroesseLesen(*Picture2, Bildbreite2, Bildhoehe2);
   Picture1->setVisible(false);
   Picture2->setVisible(false);
   Verzoegerung = 200;
@@ -126,8 +123,7 @@ void frmStabpendel::cmdStart_Click() {
 void frmStabpendel::cmdZurueck_Click() { Unload(); }
 
 void frmStabpendel::HScrollVerzoegerung_Change() {
-  Verzoegerung = std::int16_t(VerzoegerungAus(HScrollVerzoegerung->Value(), 100, 1));
-  lblVerzoegerung->setCaption(QStringLiteral("Verzögerung: ") + Zahlanzeige::Text(int(Verzoegerung)));
+  Verzoegerung = std::int16_t(Verzoegerungsbalken::Uebernehmen(*HScrollVerzoegerung, *lblVerzoegerung, 100, 1));
   DoEvents();
 }
 

@@ -43,6 +43,13 @@ class Form : public QWidget {
   // Screen size in twips as read by the last Bildschirmlayout.
   std::int64_t SW = 0, SH = 0;
 
+  // The large-screen test on SW with the form's own threshold: large from it
+  // on (Ab: SW >= schwelle) or only above it (Ueber: SW > schwelle).
+  enum Schwelle { Ab, Ueber };
+  bool GrosserBildschirm(std::int64_t schwelle, Schwelle vergleich) const {
+    return vergleich == Ab ? SW >= schwelle : SW > schwelle;
+  }
+
   // The form's run: started by its buttons, tested after every pump.
   Laufsteuerung Laeufe{*this};
 

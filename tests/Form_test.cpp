@@ -189,12 +189,35 @@ TEST_F(Lebenszeit, LayoutMaximisesToTheScreenInTwips) {
   EXPECT_EQ(f.width(), 800);
   EXPECT_EQ(f.height(), 600);
   // A screen of exactly 12000 twips is large for ">= 12000" and small for "> 12000".
-  EXPECT_TRUE(f.SW >= 12000);
-  EXPECT_FALSE(f.SW > 12000);
+  EXPECT_TRUE(f.GrosserBildschirm(12000, Form::Ab));
+  EXPECT_FALSE(f.GrosserBildschirm(12000, Form::Ueber));
   Einheiten::SetzeBildschirm(12001, 9000, 15);
   Probeform g;
   g.Laden();
-  EXPECT_TRUE(g.SW > 12000) << "SW is kept in twips, not rounded through pixels";
+  EXPECT_TRUE(g.GrosserBildschirm(12000, Form::Ueber)) << "SW is kept in twips, not rounded through pixels";
+}
+
+// The forms' thresholds at and around their edges, and a screen beyond 32767 twips.
+TEST_F(Lebenszeit, LargeScreenTestWithEachFormsThreshold) {
+  const struct {
+    std::int64_t sw, schwelle;
+    Form::Schwelle vergleich;
+    bool gross;
+  } faelle[] = {
+      {11999, 12000, Form::Ab, false},   {12000, 12000, Form::Ab, true},
+      {12000, 12000, Form::Ueber, false}, {12001, 12000, Form::Ueber, true},
+      {12500, 12500, Form::Ueber, false}, {12501, 12500, Form::Ueber, true},
+      {14999, 15000, Form::Ab, false},   {15000, 15000, Form::Ab, true},
+      {10000, 10000, Form::Ueber, false}, {10500, 11000, Form::Ab, false},
+      {40000, 12000, Form::Ueber, true},
+  };
+  for (const auto& c : faelle) {
+    Einheiten::SetzeBildschirm(c.sw, 9000, 15);
+    Probeform f;
+    f.Laden();
+    EXPECT_EQ(f.GrosserBildschirm(c.schwelle, c.vergleich), c.gross)
+        << c.sw << (c.vergleich == Form::Ab ? " >= " : " > ") << c.schwelle;
+  }
 }
 
 TEST_F(Lebenszeit, HiddenTextBoxLaysOutItsEditorAtOnce) {

@@ -86,6 +86,20 @@ TEST(Zahlanzeige, CutTakesTheIntegerPartDownwardAndRoundingAddsAHalf) {
   }
 }
 
+// The Single 1.005f lies just below 1.005: its product with 1000 in Double
+// is cut to 1004, in Single it rounds up to 1005 first.
+TEST(Zahlanzeige, SingleCutInDoubleDiffersFromTheCutInSingle) {
+  const struct {
+    float x;
+    int n;
+    float alsSingle, inSingle;
+  } faelle[] = {{1.005f, 3, 1.004f, 1.005f}, {2.01f, 2, 2.0f, 2.01f}, {80.04f, 2, 80.04f, 80.04f}, {-0.5f, 0, -1, -1}};
+  for (const auto& f : faelle) {
+    EXPECT_EQ(Zahlanzeige::AbgeschnittenAlsSingle(f.x, f.n), f.alsSingle) << f.x;
+    EXPECT_EQ(Zahlanzeige::Abgeschnitten(f.x, f.n), f.inSingle) << f.x;
+  }
+}
+
 TEST(Zahlanzeige, NameAndValueCaptionShowsTwoLines) {
   QWidget fenster;
   Bezeichnung lbl(&fenster);

@@ -82,7 +82,7 @@ TEST_F(Zeve_Form1, TheBallIsCentredOnItsPointOnEveryScreen) {
     Schliessen();
     Laden(s.sw, s.sh);
     f->cmdAnfang->click();
-    EXPECT_EQ(f->Picture1->Schrift().pointSizeF(), s.schrift) << s.sw;
+    EXPECT_EQ(f->Picture1->Schriftart().pointSizeF(), s.schrift) << s.sw;
     for (const Startwerte& st : starts) {
       Setze(st);
       const double px = 44.0 / f->Picture1->width(), py = 23.0 / f->Picture1->height();

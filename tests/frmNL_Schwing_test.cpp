@@ -83,9 +83,9 @@ TEST_F(NL_Schwing, LayoutAndFontByScreenWidth) {
 }
 
 TEST_F(NL_Schwing, LoadValuesAndDesignedCaptions) {
-  EXPECT_EQ(f->k, 1.0f);
-  EXPECT_EQ(f->p, 0.0f);
-  EXPECT_EQ(f->D, 0.0f);
+  EXPECT_EQ(f->Oszillator.k, 1.0f);
+  EXPECT_EQ(f->Oszillator.p, 0.0f);
+  EXPECT_EQ(f->Oszillator.D, 0.0f);
   EXPECT_EQ(f->VScrollk->Value(), 100);
   EXPECT_EQ(f->VScrollm->Value(), 0);
   EXPECT_EQ(f->VScrollD->Value(), 0);
@@ -241,10 +241,10 @@ TEST_F(NL_Schwing, SlidersClearPlotAndList) {
     const char* caption;
     bool Kraft;
   } Faelle[] = {
-      {f->VScrollk, 50, &f->k, 0.5f, f->lblk, "k:\r\n0,5", true},
-      {f->VScrollm, 120, &f->p, 0.12f, f->lblm, "p:\r\n0,12", true},
-      {f->VScrollD, 150, &f->D, 1.5f, f->lblD, "D:\r\n1,5", false},
-      {f->VScrollk, 0, &f->k, 0.0f, f->lblk, "k:\r\n0", true},
+      {f->VScrollk, 50, &f->Oszillator.k, 0.5f, f->lblk, "k:\r\n0,5", true},
+      {f->VScrollm, 120, &f->Oszillator.p, 0.12f, f->lblm, "p:\r\n0,12", true},
+      {f->VScrollD, 150, &f->Oszillator.D, 1.5f, f->lblD, "D:\r\n1,5", false},
+      {f->VScrollk, 0, &f->Oszillator.k, 0.0f, f->lblk, "k:\r\n0", true},
   };
   for (bool insetVorher : {false, true}) {
     for (const auto& c : Faelle) {
@@ -330,8 +330,8 @@ TEST_F(NL_Schwing, ReopeningFromTheMenuStartsWithLoadValues) {
   QTimer::singleShot(0, [&] {
     neu = FormInstanz<frmNL_Schwing>();
     EXPECT_TRUE(neu->isVisible());
-    EXPECT_EQ(neu->k, 1.0f);
-    EXPECT_EQ(neu->D, 0.0f);
+    EXPECT_EQ(neu->Oszillator.k, 1.0f);
+    EXPECT_EQ(neu->Oszillator.D, 0.0f);
     EXPECT_EQ(neu->VScrollk->Value(), 100);
     EXPECT_EQ(neu->VScrollD->Value(), 0);
     EXPECT_EQ(neu->lblk->Caption().toStdString(), "k:        1");

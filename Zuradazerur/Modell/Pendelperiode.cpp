@@ -28,7 +28,7 @@ float BerPeriode(float phi0, int Laenge)
         vAlt = v;
     }
     const float T = static_cast<float>(static_cast<double>(sum) * 4.0);
-    return float(Zahlanzeige::Abgeschnitten(double(T), 3));  // cut with the product in double
+    return Zahlanzeige::AbgeschnittenAlsSingle(T, 3);  // cut with the product in double
 }
 
 float Kleinwinkelperiode(int Laenge)

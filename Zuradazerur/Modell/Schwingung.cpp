@@ -49,7 +49,7 @@ bool Lauf::Periode_eintragen()
 {
     const bool neu = Nulldurchgang > 0;
     if (neu)
-        Perioden.push_back(float(Zahlanzeige::Abgeschnitten(double(t - tAlt), 2)));
+        Perioden.push_back(Zahlanzeige::AbgeschnittenAlsSingle(t - tAlt, 2));
     tAlt = t;
     if (Nulldurchgang < INT16_MAX)
         ++Nulldurchgang;

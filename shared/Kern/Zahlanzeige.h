@@ -48,6 +48,9 @@ QString Muster0000(T x) {
 // Computed in the type of x (a Single stays a Single).
 float Abgeschnitten(float x, int n);
 double Abgeschnitten(double x, int n);
+// A Single cut with its product in Double, the result stored as a Single
+// (the period lists and tables keep their cut values so).
+inline float AbgeschnittenAlsSingle(float x, int n) { return float(Abgeschnitten(double(x), n)); }
 template <class T>
 QString Abgeschnitten2(T x) {
   return Zahl::Text(Abgeschnitten(AlsGleitkomma(x), 2));
