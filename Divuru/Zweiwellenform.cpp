@@ -3,6 +3,7 @@
 #include "Schrift.h"
 #include "Warten.h"
 #include "Zahlanzeige.h"
+#include "Verzoegerungsbalken.h"
 
 namespace Divuru {
 
@@ -84,8 +85,9 @@ void Zweiwellenform<T>::VScrollPhase_Change() {
 
 template <class T>
 void Zweiwellenform<T>::VScrollVerzoegerung_Change() {
-  Verzoegerung = std::int16_t(::Verzoegerung(VScrollVerzoegerung->Value(), vorgaben_.verzoegerungskonstante));
-  lblVerzoegerung->setCaption(QStringLiteral("zeitl.\r\nVerzögerung:\r\n") + Zahlanzeige::Text(int(Verzoegerung)));
+  Verzoegerung = std::int16_t(Verzoegerungsbalken::Uebernehmen(*VScrollVerzoegerung, *lblVerzoegerung,
+                                                              vorgaben_.verzoegerungskonstante, 0,
+                                                              Verzoegerungsbalken::Dreizeilig));
 }
 
 template class Zweiwellenform<double>;

@@ -1,5 +1,5 @@
 #pragma once
-#include "Laufschleife.h"
+#include "PauseKlick.h"
 #include "Zweiwellenform.h"
 
 namespace Divuru {

@@ -24,8 +24,6 @@ const QString Arial = QStringLiteral("Arial");
 const QString SansSerif = QStringLiteral("MS Sans Serif");
 const QString Courier = QStringLiteral("Courier");
 const QString Anklicken = QStringLiteral("Anklicken löscht die Grafik");
-// The panel's texts shrink to fit a small screen, down to this size.
-constexpr double KleinsteSchrift = 6;
 }  // namespace
 
 frmDrallrad::frmDrallrad(bool DickDuenn) : DickDuenn_(DickDuenn) {
@@ -481,15 +479,10 @@ QFont frmDrallrad::TextSchrift(const QString& text) { return PanelSchrift(Arial,
 QFont frmDrallrad::PanelSchrift(const QString& name, double gross, double klein, const QString& text) {
   // A screen just above the threshold (1024 x 768) is too small for some texts
   // at 'gross', and one at it (800 x 600) for the help at 'klein'.
-  const double groesste = GrossBild ? gross : klein;
-  const double kleinste = GrossBild ? klein : KleinsteSchrift;
   Label5->setCaption(text);
-  for (double g = groesste; g > kleinste; --g) {
-    Label5->setSchrift(Schrift(name, g));
-    const QSize noetig = Label5->sizeHint();
-    if (noetig.width() <= Label5->width() && noetig.height() <= Label5->height()) return Schrift(name, g);
-  }
-  return Schrift(name, kleinste);
+  Schriftanpassung::Anpassen(*Label5, Schrift(name, GrossBild ? gross : klein),
+                             GrossBild ? klein : Schriftanpassung::Kleinste);
+  return Label5->font();
 }
 
 void frmDrallrad::LIA_Schw() {

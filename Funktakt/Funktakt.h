@@ -4,7 +4,7 @@
 
 #include "Bezeichnung.h"
 #include "Form.h"
-#include "Laufschleife.h"
+#include "PauseKlick.h"
 #include "Schaltflaeche.h"
 #include "Telegramm.h"
 #include "Zeichenflaeche.h"

@@ -243,7 +243,7 @@ void Kernschwund::Halbwertszeit(float t, float y) {
   Label5->setCaption(QStringLiteral("Halbwertszeit = ") + Zahlanzeige::Abgeschnitten3(t) + QStringLiteral(" s"));
 }
 
-void Kernschwund::warten() { wartenAbEinsImLauf(*this, Verzoegerung); }
+void Kernschwund::warten() { wartenAbEinsImLauf(Verzoegerung); }
 
 void Kernschwund::cmdHelp_Click() { Label4->setVisible(!Label4->Visible()); }
 

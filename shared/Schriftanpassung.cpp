@@ -36,9 +36,14 @@ QFont Passend(const QString& text, const QFont& f, QSize platz, bool umbrechen, 
 }
 
 void Anpassen(Bezeichnung& label, const QFont& entwurf, double kleinste) {
-  // A label's text has a margin of its frame and indent inside.
-  const QSize platz = label.contentsRect().size();
-  label.setSchrift(Passend(label.text(), entwurf, platz, label.wordWrap(), kleinste));
+  // Measured as the label lays its text out: a framed label also indents it
+  // by half an "x" of the font tried.
+  label.setSchrift(Groesste(entwurf, kleinste, [&](const QFont& g) {
+    label.setSchrift(g);
+    if (label.wordWrap()) return label.heightForWidth(label.width()) <= label.height();
+    const QSize noetig = label.sizeHint();
+    return noetig.width() <= label.width() && noetig.height() <= label.height();
+  }));
 }
 void Anpassen(Zeichenflaeche& bild, const QString& text, double breite, const QFont& entwurf, double kleinste) {
   // Measured as the surface prints.

@@ -29,6 +29,16 @@
 #include "Divuru/frmStehendeWelle.h"
 #include "Zeve/Form1.h"
 
+using Zuradazerur::DrehPBild;
+using Zuradazerur::Quadrat;
+using Zuradazerur::frmDuffing;
+using Zuradazerur::frmMenue;
+using Zuradazerur::frmNL_Schwing;
+using Zuradazerur::frmPeriode;
+using Zuradazerur::frmPoincare;
+using Zuradazerur::frmStabpendel;
+using Drallrad::frmDrallrad;
+
 namespace {
 struct Bildschirm {
   const char* name;

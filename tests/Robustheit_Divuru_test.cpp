@@ -11,6 +11,7 @@ namespace {
 using Bedienung::AusMenue;
 using Bedienung::Verbergend;
 using Divuru::frmDivuru;
+using Zuradazerur::frmPeriode;
 
 const Bedienung::Formfall Formen[] = {
     AusMenue<frmDivuru, frmPeriode>("frmPeriode", &frmDivuru::cmdPendPer, 1),

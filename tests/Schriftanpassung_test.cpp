@@ -79,7 +79,7 @@ TEST(Schriftanpassung, APrintedLineShrinksToTheSurfaceWidthItIsGiven) {
   for (const auto& c : faelle) {
     bild.setGeometry(0, 0, c.pixel, 150);
     Schriftanpassung::Anpassen(bild, hinweis, 9, entwurf);
-    EXPECT_EQ(bild.Schrift().pointSizeF() < 8.25, c.schrumpft) << c.pixel;
+    EXPECT_EQ(bild.Schriftart().pointSizeF() < 8.25, c.schrumpft) << c.pixel;
     EXPECT_LE(bild.TextWidth(hinweis), 9) << c.pixel;
   }
 }
