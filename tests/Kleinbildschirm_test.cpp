@@ -27,6 +27,7 @@
 #include "Divuru/frmInterferenzen.h"
 #include "Divuru/frmLissajous.h"
 #include "Divuru/frmStehendeWelle.h"
+#include "Funktakt/Funktakt.h"
 #include "Zeve/Form1.h"
 
 using Zuradazerur::DrehPBild;
@@ -65,7 +66,7 @@ const Formfall Formen[] = {
     Fall<DrehPBild>("DrehPBild"),   Fall<Quadrat>("Quadrat"),             Fall<frmDrallrad>("frmDrallrad", true),
     Fall<Divuru::frmDivuru>("frmDivuru"), Fall<Divuru::frmInterferenzen>("frmInterferenzen"),
     Fall<Divuru::frmLissajous>("frmLissajous"), Fall<Divuru::frmStehendeWelle>("frmStehendeWelle"),
-    Fall<Zeve::Form1>("Zeve Form1"),
+    Fall<Zeve::Form1>("Zeve Form1"), Fall<Funktakt::Funktakt>("Funktakt"),
 };
 
 QString OhneZugriffstaste(QString t) {
