@@ -41,7 +41,13 @@ namespace {
 using Bedienung::Ende;
 
 constexpr int TaktMs = 10;                  // one random action per tick
-constexpr qint64 RueckkehrGrenzeMs = 3000;  // from the end to the return of the modal call
+// From the end to the return of the modal call; the sanitizers slow every
+// step several times, more so with the suite running in parallel.
+#ifdef __SANITIZE_ADDRESS__
+constexpr qint64 RueckkehrGrenzeMs = 8000;
+#else
+constexpr qint64 RueckkehrGrenzeMs = 3000;
+#endif
 constexpr int WachhundSekunden = 40;        // a case that takes longer hangs
 
 // Aborts the process when a case hangs in a loop that lets no events run.
