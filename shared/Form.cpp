@@ -1,5 +1,6 @@
 #include "Form.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QGuiApplication>
@@ -42,6 +43,7 @@ void Form::ZeigeModal() {
   QPointer<Form> selbst(this);
   Laden();
   if (!selbst || !Geladen()) return;
+  if (QApplication::activeWindow() != this) aufrufer_ = QApplication::activeWindow();
   setWindowModality(Qt::ApplicationModal);
   show();
   raise();
@@ -95,6 +97,20 @@ void Form::closeEvent(QCloseEvent* e) {
   // Closing a window unloads its form; closing the start form ends the program.
   e->ignore();
   Unload();
+}
+
+void Form::hideEvent(QHideEvent* e) {
+  QWidget::hideEvent(e);
+  // Without this the caller stays inactive (its access keys do nothing) until
+  // it is clicked; the same when a handler of this form still runs hidden.
+  QPointer<QWidget> aufrufer = std::exchange(aufrufer_, nullptr);
+  if (e->spontaneous() || !aufrufer || !aufrufer->isVisible()) return;
+  // A third window in front keeps the focus (the caller may still be the
+  // active one when the form goes before its own activation arrived).
+  QWidget* aktiv = QApplication::activeWindow();
+  if (aktiv && aktiv != this && aktiv != aufrufer) return;
+  aufrufer->raise();
+  aufrufer->activateWindow();
 }
 
 void Form::Bildschirmlayout() {

@@ -99,6 +99,8 @@ class Form : public QWidget {
   };
 
   void closeEvent(QCloseEvent* e) override;
+  // A modal form that hides gives the keyboard focus back to the window that showed it.
+  void hideEvent(QHideEvent* e) override;
 
  private:
   template <class Handler>
@@ -130,6 +132,7 @@ class Form : public QWidget {
   bool startform_ = false;
   bool besessen_ = false;
   int modalTiefe_ = 0;
+  QPointer<QWidget> aufrufer_;  // the active window when the form was shown modally
   int laufendeHandler_ = 0;
 };
 

@@ -2,7 +2,9 @@
 // of the form pumps events.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCoreApplication>
+#include <QTest>
 #include <QTimer>
 #include <functional>
 
@@ -243,4 +245,105 @@ TEST_F(Lebenszeit, FixedSingleBorderHasNoMinimiseOrMaximiseButtonAndIsStillMaxim
     EXPECT_EQ(f.size(), QSize(800, 600)) << fest;
     f.Hide();
   }
+}
+
+namespace {
+// Runs f once the form is shown modally and in front, or at once when shown
+// (the access key presses its button only after a short animation).
+void SobaldModal(std::function<void()> f, bool auchNichtVorne = false) {
+  auto* t = new QTimer;
+  QObject::connect(t, &QTimer::timeout, [t, f, auchNichtVorne] {
+    QWidget* vorne = FormInstanz<Probeform>();
+    if (QApplication::activeModalWidget() != vorne) return;
+    if (!auchNichtVorne && QApplication::activeWindow() != vorne) return;
+    t->stop();
+    t->deleteLater();
+    f();
+  });
+  t->start(1);
+}
+
+// A menu whose button shows a form modally; "&Anders" is another button of it.
+class Menueprobe : public Form {
+ public:
+  Menueprobe() {
+    cmdForm = new Schaltflaeche(this, QStringLiteral("&Duffing"));
+    cmdAnders = new Schaltflaeche(this, QStringLiteral("&Anders"));
+    cmdAnders->Move(0, 600);
+    verbinde(cmdForm, &Schaltflaeche::Click, &Menueprobe::cmdForm_Click);
+  }
+  void cmdForm_Click() {
+    ++aufrufe;
+    MenueAufruf<Probeform>();
+  }
+  Schaltflaeche* cmdForm;
+  Schaltflaeche* cmdAnders;
+  int aufrufe = 0;
+};
+}  // namespace
+
+TEST_F(Lebenszeit, TheMenuGetsTheKeyboardFocusBackWhenTheModalFormGoes) {
+  // The form goes by unload, by hide, by hide while a handler of it still
+  // runs (the menu must not wait for that handler to take keys again), or by
+  // unload as soon as it is shown, before it came to the front.
+  enum Weg { Entladen, Verbergen, VerbergenImHandler, EntladenSofort };
+  for (Weg weg : {Entladen, Verbergen, VerbergenImHandler, EntladenSofort}) {
+    Menueprobe m;
+    m.Show();
+    QApplication::setActiveWindow(&m);
+    m.cmdAnders->setFocus();
+    QWidget* aktivImFormular = nullptr;
+    QWidget* aktivNachDemVerbergen = nullptr;
+    QWidget* formular = nullptr;
+    SobaldModal([&] {
+      Probeform* f = FormInstanz<Probeform>();
+      formular = f;
+      aktivImFormular = QApplication::activeWindow();
+      if (weg == EntladenSofort) QApplication::setActiveWindow(&m);  // its activation has not arrived yet
+      if (weg == Entladen || weg == EntladenSofort) {
+        f->Unload();
+        return;
+      }
+      f->Hide();
+      if (weg == VerbergenImHandler) {
+        for (int i = 0; i < 20; ++i) DoEvents();
+        aktivNachDemVerbergen = QApplication::activeWindow();
+      }
+    }, weg == EntladenSofort);
+    QTest::keyClick(&m, 'd', Qt::AltModifier);  // the access key presses the button
+    ASSERT_TRUE(QTest::qWaitFor([&] { return m.aufrufe == 1; }, 5000)) << weg;
+    if (weg != EntladenSofort) {
+      EXPECT_EQ(aktivImFormular, formular) << weg;
+    }
+    if (weg == VerbergenImHandler) {
+      EXPECT_EQ(aktivNachDemVerbergen, &m) << "at once, not when the handler returns";
+    }
+    QCoreApplication::processEvents();
+    EXPECT_EQ(QApplication::activeWindow(), &m) << weg;
+    EXPECT_EQ(QApplication::focusWidget(), m.cmdAnders) << weg;
+    // The menu's access keys work again without a click.
+    SobaldModal([] { FormInstanz<Probeform>()->Unload(); });
+    QTest::keyClick(&m, 'd', Qt::AltModifier);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return m.aufrufe == 2; }, 5000)) << weg;
+    Aufraeumen();
+  }
+}
+
+TEST_F(Lebenszeit, HidingAFormThatIsNotInFrontTakesNoFocusFromTheOneThatIs) {
+  Menueprobe m;
+  m.Show();
+  Probeform dritte;
+  SobaldModal([&] {
+    Probeform* f = FormInstanz<Probeform>();
+    dritte.Show();  // a third window comes to the front, then the modal one hides
+    QApplication::setActiveWindow(&dritte);
+    f->Hide();
+  });
+  QApplication::setActiveWindow(&m);
+  QTest::keyClick(&m, 'd', Qt::AltModifier);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return m.aufrufe == 1; }, 5000));
+  QCoreApplication::processEvents();
+  EXPECT_EQ(QApplication::activeWindow(), &dritte);
+  FormInstanz<Probeform>()->Unload();
+  dritte.Hide();
 }

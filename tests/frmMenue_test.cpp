@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <QProcess>
+#include <QThread>
 #include <QTimer>
 
 #include "DrehPBild.h"
@@ -99,3 +101,38 @@ INSTANTIATE_TEST_SUITE_P(Ways, Prozessende,
                          ::testing::Values(EndeFall{"knopf", "EndButton"}, EndeFall{"fenster", "MenuWindow"},
                                            EndeFall{"verschachtelt", "NestedLoop"}),
                          [](const auto& i) { return std::string(i.param.name); });
+
+// As a user with the keyboard only: Alt+D opens the Duffing form, Alt+Z
+// ("&Zurück") unloads it, and the menu takes its access keys again at once.
+TEST(MenueProgramm, AccessKeysOfTheMenuWorkAgainWhenTheSimulationFormGoes) {
+  if (!VirtuellerBildschirm::Verfuegbar()) GTEST_SKIP() << "needs Xvfb and xdotool";
+  const QString programm = Programmpfad(QStringLiteral("Zuradazerur"));
+  ASSERT_TRUE(QFileInfo::exists(programm));
+  VirtuellerBildschirm x;
+  ASSERT_FALSE(x.Name().isEmpty());
+  QProcess p;
+  x.Starte(p, programm);
+  ASSERT_TRUE(p.waitForStarted(10000));
+  ASSERT_FALSE(x.WarteAufFenster(QStringLiteral("Eine Sammlung von Programmen"), 30000).isEmpty());
+  // Whether the simulation form is shown comes true (or false) within 10 s.
+  auto formSichtbar = [&x](bool soll) {
+    for (int i = 0; i < 100; ++i) {
+      QString fenster;
+      x.xdotool({QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--name"),
+                 QStringLiteral("^Form1$")},
+                &fenster);
+      if (fenster.isEmpty() != soll) return true;
+      QThread::msleep(100);
+    }
+    return false;
+  };
+  for (int runde = 1; runde <= 2; ++runde) {
+    ASSERT_TRUE(x.xdotool({QStringLiteral("key"), QStringLiteral("alt+d")}));
+    ASSERT_TRUE(formSichtbar(true)) << "the menu took no access key in round " << runde;
+    ASSERT_TRUE(x.xdotool({QStringLiteral("key"), QStringLiteral("alt+z")}));
+    ASSERT_TRUE(formSichtbar(false)) << "round " << runde;
+  }
+  ASSERT_TRUE(x.xdotool({QStringLiteral("key"), QStringLiteral("alt+e")}));  // "&Ende"
+  ASSERT_TRUE(p.waitForFinished(20000)) << "the program did not end";
+  EXPECT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
+}
