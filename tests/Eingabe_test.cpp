@@ -191,14 +191,10 @@ TEST(Eingabe, ReadingsTellTooLargeFromNotNumeric) {
     bool zuGross;
     std::int32_t anzahl;
   } faelle[] = {
-      {"1000000", false, 1000000},
-      {"1000001", true, 0},
-      {"99999999999", true, 0},
-      {QStringLiteral("1") + QString(400, QChar('0')), true, 0},  // beyond every double
-      {"-99999999999", true, 0},
-      {"abc", false, 0},
-      {"2.5", false, 2},
-      {"-3", false, -3},
+      {"1000000", false, 1000000}, {"1000001", true, 0},
+      {"99999999999", true, 0},    {QStringLiteral("1") + QString(400, QChar('0')), true, 0},  // beyond every double
+      {"-99999999999", true, 0},   {"abc", false, 0},
+      {"2.5", false, 2},           {"-3", false, -3},
   };
   QWidget fenster;
   Textfeld box(&fenster);

@@ -49,7 +49,8 @@ TEST_F(Schlafwaechter, AnEventEndsTheSleepAndRunsFirst) {
     if (f.nachMs >= 0)
       t.start(f.nachMs);
     else
-      QMetaObject::invokeMethod(&t, [&] { gelaufen = true; }, Qt::QueuedConnection);
+      QMetaObject::invokeMethod(
+          &t, [&] { gelaufen = true; }, Qt::QueuedConnection);
     const auto start = Uhrzeit::now();
     WarteAufEreignisseHoechstens(2000);
     EXPECT_TRUE(gelaufen) << f.name;

@@ -295,21 +295,23 @@ TEST_F(Lebenszeit, TheMenuGetsTheKeyboardFocusBackWhenTheModalFormGoes) {
     QWidget* aktivImFormular = nullptr;
     QWidget* aktivNachDemVerbergen = nullptr;
     QWidget* formular = nullptr;
-    SobaldModal([&] {
-      Probeform* f = FormInstanz<Probeform>();
-      formular = f;
-      aktivImFormular = QApplication::activeWindow();
-      if (weg == EntladenSofort) QApplication::setActiveWindow(&m);  // its activation has not arrived yet
-      if (weg == Entladen || weg == EntladenSofort) {
-        f->Unload();
-        return;
-      }
-      f->Hide();
-      if (weg == VerbergenImHandler) {
-        for (int i = 0; i < 20; ++i) DoEvents();
-        aktivNachDemVerbergen = QApplication::activeWindow();
-      }
-    }, weg == EntladenSofort);
+    SobaldModal(
+        [&] {
+          Probeform* f = FormInstanz<Probeform>();
+          formular = f;
+          aktivImFormular = QApplication::activeWindow();
+          if (weg == EntladenSofort) QApplication::setActiveWindow(&m);  // its activation has not arrived yet
+          if (weg == Entladen || weg == EntladenSofort) {
+            f->Unload();
+            return;
+          }
+          f->Hide();
+          if (weg == VerbergenImHandler) {
+            for (int i = 0; i < 20; ++i) DoEvents();
+            aktivNachDemVerbergen = QApplication::activeWindow();
+          }
+        },
+        weg == EntladenSofort);
     QTest::keyClick(&m, 'd', Qt::AltModifier);  // the access key presses the button
     ASSERT_TRUE(QTest::qWaitFor([&] { return m.aufrufe == 1; }, 5000)) << weg;
     if (weg != EntladenSofort) {

@@ -132,7 +132,8 @@ TEST(Lesung, RoundingIntoIntegerTypesHalvesToEvenAndKnowsTheirRange) {
       negativ = g.Negativ();
       using T = decltype(g.Wert());
       if (art == I::Ausserhalb) {
-        EXPECT_EQ(wert, negativ ? std::int64_t(std::numeric_limits<T>::min()) : std::int64_t(std::numeric_limits<T>::max()))
+        EXPECT_EQ(wert,
+                  negativ ? std::int64_t(std::numeric_limits<T>::min()) : std::int64_t(std::numeric_limits<T>::max()))
             << f.text << " is held at the bound";
       }
     };

@@ -55,7 +55,8 @@ struct Raster : ::testing::Test {
 int RotePixel(const QImage& bild, const QRect& r) {
   int n = 0;
   for (int y = r.top(); y <= r.bottom(); ++y)
-    for (int x = r.left(); x <= r.right(); ++x) n += QColor(bild.pixel(x, y)).red() > 200 && QColor(bild.pixel(x, y)).green() < 80;
+    for (int x = r.left(); x <= r.right(); ++x)
+      n += QColor(bild.pixel(x, y)).red() > 200 && QColor(bild.pixel(x, y)).green() < 80;
   return n;
 }
 }  // namespace

@@ -1,12 +1,12 @@
 #include "Zahlen.h"
 
-#include "Lesung.h"
-
 #include <QLocale>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <limits>
+
+#include "Lesung.h"
 
 namespace Zahl {
 
