@@ -1,0 +1,7 @@
+#include "Anwendung.h"
+#include "Termleiter.h"
+
+int main(int argc, char** argv) {
+  Anwendung app(argc, argv, QStringLiteral("Termleiter"));
+  return app.Starte<Termleiter::Termleiter>();
+}
