@@ -3,6 +3,7 @@
 #include "Erklaerungstext.h"
 #include "Farben.h"
 #include "Schrift.h"
+#include "Titel.h"
 
 namespace Termleiter {
 
@@ -12,10 +13,7 @@ const QString sans = QStringLiteral("MS Sans Serif");
 
 Eigenwertformular::Eigenwertformular(const QString& titel, const QString& energietext) {
   setCaption(titel);
-  Label2 = new Bezeichnung(this, titel, 9000, 615);
-  Label2->setSchrift(Schrift(sans, 24, true));
-  Label2->setForeColor(RGBFarbe(255, 0, 0));
-  Label2->setAlignment(Bezeichnung::Mitte);
+  Label2 = RoterTitel(this, titel, 24, 9000, 615);
   Label3 = new Bezeichnung(this, QStringLiteral("Integriert mit der Methode Runge-Kutta 4"), 9000, 375);
   Label3->setSchrift(Schrift(sans, 12, true));
   Label3->setForeColor(RGBFarbe(0, 0, 255));

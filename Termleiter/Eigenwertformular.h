@@ -30,7 +30,7 @@ class Eigenwertformular : public Form {
   // Bildschirmlayout and the shared positions; the picture gets the user scale
   // breite x 600, the energy label its left edge at labelLinks * SW.
   void Layout(double breite, double labelLinks);
-  bool Gross() const { return SW > 12000; }
+  bool Gross() const { return GrosserBildschirm(12000, Ueber); }
   // The instructions, one paragraph per text, then the lines 'danach' as they stand.
   void Hilfe(const QStringList& absaetze, const QStringList& danach = {});
   // The axis from 0 to breite at y = 300 with ticks every 'abstand', labelled

@@ -1,8 +1,8 @@
 #include "Termleiter.h"
 
 #include "Ereignisse.h"
-#include "Farben.h"
 #include "Schrift.h"
+#include "Titel.h"
 #include "frmH_Atom.h"
 #include "frmOszillator.h"
 
@@ -11,10 +11,7 @@ namespace Termleiter {
 Termleiter::Termleiter() {
   setCaption(QStringLiteral("Integration der radialen Schrödinger-Gleichung"));
   const QString sans = QStringLiteral("MS Sans Serif");
-  Label1 = new Bezeichnung(this, QString(), 9000, 615);
-  Label1->setSchrift(Schrift(sans, 24, true));
-  Label1->setForeColor(RGBFarbe(255, 0, 0));
-  Label1->setAlignment(Bezeichnung::Mitte);
+  Label1 = RoterTitel(this, QString(), 24, 9000, 615);
   Label1->Move(0, 1560);
   Label2 = new Bezeichnung(this, QString(), 5400, 1335);
   Label2->setSchrift(Schrift(sans, 18, true));
@@ -34,7 +31,7 @@ void Termleiter::Form_Load() {
   Label2->Move(0.2 * SW, 0.3 * SH, 0.6 * SW, Label2->Height());
   Label1->setCaption(QStringLiteral("Termleiter"));
   Label2->setCaption(QStringLiteral("Energieeigenwerte der Schrödinger-Gleichung\r\nmit dem Schießverfahren"));
-  const double knopf = SW > 12000 ? 12 : 10;
+  const double knopf = GrosserBildschirm(12000, Ueber) ? 12 : 10;
   for (Schaltflaeche* b : {Command1, Command2, Command3})
     b->setSchrift(Schrift(QStringLiteral("MS Sans Serif"), knopf));
   Platziere(Command1, 0.1 * SW, 0.7 * SH);

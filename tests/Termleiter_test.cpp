@@ -145,8 +145,8 @@ TEST_F(TermleiterH_Atom, HelpPrintsItsParagraphsUntilTheNextRun) {
   EXPECT_GT(zeile, 0);
   EXPECT_NEAR(texte[0].y1, zeile, 1e-6);
   EXPECT_NEAR(texte[7].y1 - texte[6].y1, 3 * zeile, 1e-6);
-  EXPECT_EQ(QFontInfo(f->Picture1->Schrift()).pointSizeF(), 12);
-  EXPECT_TRUE(f->Picture1->Schrift().bold());
+  EXPECT_EQ(QFontInfo(f->Picture1->Schriftart()).pointSizeF(), 12);
+  EXPECT_TRUE(f->Picture1->Schriftart().bold());
 }
 
 // "&Zurück" hides the form; shown again it keeps the typed energy and its
@@ -227,8 +227,9 @@ TEST_F(TermleiterOszillator, ScrollBarRescalesAndReruns) {
     const Zeichnungen k = Kurve(Zeichnungen::Von(f->Picture1));
     ASSERT_FALSE(k.empty()) << c.wert;
     for (const Op& op : k) EXPECT_LE(std::fabs(300 - op.y2), 505 * 5 * c.zoom + 1e-9) << c.wert;
-    if (c.wert == 100)
+    if (c.wert == 100) {
       for (const Op& op : k) EXPECT_EQ(op.y2, 300);
+    }
     if (c.wert == 90) bei1 = k;
     if (c.wert == 95) {
       ASSERT_EQ(k.size(), bei1.size());
@@ -284,10 +285,11 @@ void LiegtFrei(Eigenwertform<F>& t) {
     const auto kinder = t.f->template findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly);
     for (QWidget* a : kinder) {
       EXPECT_TRUE(t.f->rect().contains(a->geometry())) << s.first << " " << a->metaObject()->className();
-      for (QWidget* b : kinder)
-        if (a != b && a->isVisible() && b->isVisible())
-          EXPECT_FALSE(a->geometry().intersects(b->geometry()))
-              << s.first << " " << a->metaObject()->className() << " " << b->metaObject()->className();
+      for (QWidget* b : kinder) {
+        if (a == b || !a->isVisible() || !b->isVisible()) continue;
+        EXPECT_FALSE(a->geometry().intersects(b->geometry()))
+            << s.first << " " << a->metaObject()->className() << " " << b->metaObject()->className();
+      }
     }
   }
 }
