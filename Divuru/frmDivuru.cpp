@@ -3,6 +3,7 @@
 #include "Ereignisse.h"
 #include "Schrift.h"
 #include "frmInterferenzen.h"
+#include "frmFourier.h"
 #include "frmLissajous.h"
 #include "frmPeriode.h"
 #include "frmStehendeWelle.h"
@@ -84,7 +85,7 @@ void frmDivuru::cmdLissajous_Click() { MenueAufruf<frmLissajous>(); }
 
 void frmDivuru::cmdZeiger_Click() {}
 
-void frmDivuru::cmdFourier_Click() {}
+void frmDivuru::cmdFourier_Click() { MenueAufruf<frmFourier>(); }
 
 void frmDivuru::cmdEnde_Click() { Programmende(); }
 

@@ -1,5 +1,6 @@
 // The forms of the oscillation-and-wave menu under the random user.
 #include "frmDivuru.h"
+#include "frmFourier.h"
 #include "frmInterferenzen.h"
 #include "frmLissajous.h"
 #include "frmPeriode.h"
@@ -18,6 +19,7 @@ const Bedienung::Formfall Formen[] = {
     Verbergend(AusMenue<frmDivuru, Divuru::frmStehendeWelle>("frmStehendeWelle", &frmDivuru::cmdStehendeWelle, 1)),
     Verbergend(AusMenue<frmDivuru, Divuru::frmInterferenzen>("frmInterferenzen", &frmDivuru::cmdInterfer, 1)),
     Verbergend(AusMenue<frmDivuru, Divuru::frmLissajous>("frmLissajous", &frmDivuru::cmdLissajous, 1)),
+    Verbergend(AusMenue<frmDivuru, Divuru::frmFourier>("frmFourier", &frmDivuru::cmdFourier, 1)),
 };
 
 }  // namespace

@@ -1,0 +1,213 @@
+// The Fourier form: a series order by order on "nächstes k", its labels,
+// colours and drawn sum, clearing, hiding and a second series meanwhile.
+#include <gtest/gtest.h>
+
+#include <QTimer>
+#include <cmath>
+#include <functional>
+#include <vector>
+
+#include "Farben.h"
+#include "Formlader.h"
+#include "Fourier.h"
+#include "frmFourier.h"
+
+using Divuru::frmFourier;
+namespace F = Divuru::Fourier;
+
+namespace {
+struct Fourier : Formlader<frmFourier> {
+  void Geladen() override { f->Picture1->Aufzeichnen(true); }
+  // Presses a series button; at every wait 'beiWarten' runs (the order's
+  // label as argument), then "nächstes k" is pressed unless it returns false.
+  void Reihe(Schaltflaeche* knopf, const std::function<bool(const QString&)>& beiWarten) {
+    QTimer t;
+    t.setInterval(1);
+    QObject::connect(&t, &QTimer::timeout, [&] {
+      if (!f->Laeufe.Aktiv()) return;
+      if (f->WeiterFlag) return;  // this order's press is not taken yet
+      if (beiWarten(f->lblOrdnung->Caption())) f->cmdWeiter->click();
+    });
+    t.start();
+    knopf->click();
+  }
+  std::vector<QString> Durchlaufen(Schaltflaeche* knopf) {
+    std::vector<QString> labels;
+    Reihe(knopf, [&](const QString& l) {
+      labels.push_back(l);
+      return true;
+    });
+    return labels;
+  }
+  QColor Grau() const { return f->palette().color(QPalette::Window); }
+  QColor Hintergrund(QWidget* w) const { return w->palette().color(w->backgroundRole()); }
+};
+}  // namespace
+
+TEST_F(Fourier, LoadTextsAndEmptyOrder) {
+  EXPECT_EQ(f->lblFormel->Caption().toStdString(),
+            "Wählen Sie bitte die Funktion \nund rufen Sie die Oberwellen mit 'nächstes k' auf.");
+  EXPECT_TRUE(f->lblOrdnung->Caption().isEmpty());
+  EXPECT_FALSE(f->Halbwellenmodus);
+  EXPECT_EQ(f->Label1->Caption().toStdString(), "FOURIER-Synthese");
+  EXPECT_EQ(f->Bildbreite, 12285);  // inside 0.8 SW
+  EXPECT_EQ(f->Bildhoehe, 7485);    // inside 0.65 SH
+  EXPECT_TRUE(f->Picture1->Aufzeichnung().empty());
+}
+
+// Each order waits for its own press; the running sum equals the model's sum
+// of all partial waves, and the lower half ends with that sum in colour 12.
+TEST_F(Fourier, EachSeriesRunsItsOrdersAndDrawsTheFullSum) {
+  struct Fall {
+    Schaltflaeche* frmFourier::*knopf;
+    F::Funktion funktion;
+    std::size_t stufen;  // waits
+    const char* formelanfang;
+  } faelle[] = {
+      {&frmFourier::cmdRechteck, F::Funktion::Rechteck, 10, "Die FOURIER-Reihe eines Rechtecks"},
+      {&frmFourier::cmdDreieck, F::Funktion::Dreieck, 10, "Die FOURIER-Reihe eines Dreiecks"},
+      {&frmFourier::cmdSaegezahn, F::Funktion::Saegezahn, 20, "Die FOURIER-Reihe eines Sägezahns"},
+      {&frmFourier::cmdHalbwelle, F::Funktion::Halbwelle, 12, "Die FOURIER-Reihe einer Halbwelle"},
+  };
+  for (const Fall& c : faelle) {
+    f->Picture1->AufzeichnungLeeren();
+    bool cyan = true;
+    std::vector<QString> labels;
+    Reihe(f->*c.knopf, [&](const QString& l) {
+      labels.push_back(l);
+      cyan = cyan && Hintergrund(f->*c.knopf) == Palettenfarbe(11) && Hintergrund(f->cmdWeiter) == Palettenfarbe(11);
+      return true;
+    });
+    ASSERT_EQ(labels.size(), c.stufen) << c.formelanfang;
+    EXPECT_EQ(labels.front().toStdString(), c.funktion == F::Funktion::Halbwelle ? "k = 0" : "k = 1");
+    EXPECT_EQ(labels.back().toStdString(), c.stufen == 10 ? "k = 19" : "k = 20");
+    EXPECT_EQ(f->lblOrdnung->Caption().toStdString(), "Maximum ");
+    EXPECT_TRUE(f->lblFormel->Caption().startsWith(QString::fromUtf8(c.formelanfang)));
+    EXPECT_TRUE(cyan) << "the series' button and 'nächstes k' are light cyan while it waits";
+    for (QWidget* b : {f->cmdRechteck, f->cmdDreieck, f->cmdSaegezahn, f->cmdHalbwelle, f->cmdWeiter})
+      EXPECT_EQ(Hintergrund(b), Grau());
+    // The sum against the model.
+    const double H = double(f->Bildhoehe);
+    F::Werte P{};
+    double soll[F::Punkte + 1] = {};
+    if (c.funktion == F::Funktion::Halbwelle)
+      for (double& s : soll) s = F::Konstante(f->Bildhoehe);
+    for (const F::Ordnung& o : F::Ordnungen(c.funktion, f->Bildhoehe)) {
+      F::Partialwelle(o.k, o.Koeffizient, o.Kosinus, f->Bildbreite, P);
+      for (int i = 0; i <= F::Punkte; ++i) soll[i] += P[i];
+    }
+    const Zeichnungen summe = Zeichnungen::Von(f->Picture1).Linien().Farbe(12).Stift(2);
+    ASSERT_GE(summe.size(), std::size_t(F::Punkte + 1));
+    for (int i = 0; i <= F::Punkte; ++i) {
+      EXPECT_NEAR(f->Gesamtwerte[i], soll[i], 1e-2) << "i = " << i;
+      const auto& op = summe[summe.size() - 1 - (F::Punkte - i)];
+      ASSERT_NEAR(op.x2, F::X(i, f->Bildbreite), 1e-6);
+      ASSERT_NEAR(op.y2, 3 * H / 4 - soll[i], 1e-2) << "i = " << i;
+    }
+  }
+}
+
+TEST_F(Fourier, FourthPartialWaveIsBlackAndTheConstantTermIsTwoLines) {
+  std::vector<int> farben;
+  Reihe(f->cmdSaegezahn, [&](const QString&) {
+    farben.push_back(f->Farbe);
+    return true;
+  });
+  ASSERT_EQ(farben.size(), 20u);
+  EXPECT_EQ(farben[0], 12);
+  EXPECT_EQ(farben[3], 0) << "black";
+  EXPECT_EQ(farben[18], 0) << "black";
+
+  // The half-wave's constant term: one line above each axis at 2/pi of A.
+  const double H = double(f->Bildhoehe), c = 2 / 3.1416 * H / 10;
+  f->Picture1->AufzeichnungLeeren();
+  std::size_t oben = 0, unten = 0, alle = 0;
+  Reihe(f->cmdHalbwelle, [&](const QString& l) {
+    if (l == QStringLiteral("k = 0")) {
+      const Zeichnungen z = Zeichnungen::Von(f->Picture1).Linien().Farbe(12).Stift(2);
+      alle = z.size();
+      for (const auto& op : z) {
+        if (std::abs(op.y1 - (H / 4 - c)) < 1e-2 && std::abs(op.y2 - (H / 4 - c)) < 1e-2) ++oben;
+        if (std::abs(op.y1 - (3 * H / 4 - c)) < 1e-2 && std::abs(op.y2 - (3 * H / 4 - c)) < 1e-2) ++unten;
+      }
+    }
+    return true;
+  });
+  EXPECT_EQ(oben, std::size_t(F::Punkte + 1));
+  EXPECT_EQ(unten, std::size_t(F::Punkte + 1));
+  EXPECT_EQ(alle, oben + unten) << "nothing else in colour 12 at k = 0";
+}
+
+// A click on the picture during a series clears the partial waves but keeps
+// the sum; the next order draws the whole new sum and only its own partial wave.
+TEST_F(Fourier, ClickClearsThePictureButTheSumGoesOn) {
+  int stufe = 0;
+  std::size_t obenNachKlick = 0;
+  F::Werte vorKlick{};
+  Reihe(f->cmdRechteck, [&](const QString&) {
+    ++stufe;
+    if (stufe == 3) {
+      vorKlick = f->Gesamtwerte;
+      f->Picture1->AufzeichnungLeeren();
+      f->Label2->Click();
+      const Zeichnungen z = Zeichnungen::Von(f->Picture1);
+      f->Picture1->AufzeichnungLeeren();
+      EXPECT_TRUE(z.BeginntMitLoeschen());
+      EXPECT_EQ(z.Linien().size(), 2u) << "the two axes drawn again";
+    }
+    if (stufe == 4) {
+      const Zeichnungen z = Zeichnungen::Von(f->Picture1).Linien().Stift(2);
+      obenNachKlick = z.Im(0, 0, f->Bildbreite, f->Bildhoehe / 2.0).size();
+      EXPECT_EQ(z.Farbe(12).size(), std::size_t(F::Punkte + 1)) << "the new sum, drawn whole";
+    }
+    return true;
+  });
+  EXPECT_EQ(stufe, 10);
+  EXPECT_EQ(obenNachKlick, std::size_t(F::Punkte + 1)) << "only the fourth partial wave (black) above";
+  EXPECT_NE(vorKlick[25], 0.f) << "the sum was kept through the click";
+}
+
+TEST_F(Fourier, PressWithoutSeriesOnlySetsTheFlag) {
+  f->cmdWeiter->click();
+  EXPECT_TRUE(f->WeiterFlag);
+  EXPECT_TRUE(f->lblOrdnung->Caption().isEmpty());
+  std::vector<QString> labels = Durchlaufen(f->cmdDreieck);
+  ASSERT_EQ(labels.size(), 10u) << "the early press did not skip the first order";
+  EXPECT_EQ(labels[0].toStdString(), "k = 1");
+}
+
+// Hiding ends a waiting series (its state stays); another series button
+// ends the waiting one and runs its own from the start.
+TEST_F(Fourier, HidingOrAnotherSeriesEndsTheWaitingOne) {
+  int stufen = 0;
+  Reihe(f->cmdRechteck, [&](const QString&) {
+    if (++stufen == 2) {
+      f->cmdZurueck->click();
+      return false;
+    }
+    return true;
+  });
+  EXPECT_FALSE(f->isVisible());
+  EXPECT_FALSE(f->Laeufe.Aktiv());
+  EXPECT_EQ(f->Ordnung, 3);
+  EXPECT_EQ(f->lblOrdnung->Caption().toStdString(), "k = 3");
+  EXPECT_EQ(Hintergrund(f->cmdRechteck), Grau());
+  f->Show();
+
+  std::vector<QString> labels;
+  bool gewechselt = false;
+  Reihe(f->cmdRechteck, [&](const QString& l) {
+    labels.push_back(l);
+    if (labels.size() == 2 && !gewechselt) {
+      gewechselt = true;
+      f->cmdHalbwelle->click();
+      return false;
+    }
+    return true;
+  });
+  ASSERT_GE(labels.size(), 3u);
+  EXPECT_EQ(labels[2].toStdString(), "k = 0") << "the half-wave starts afresh";
+  EXPECT_EQ(labels.size(), 2u + 12u);
+  EXPECT_TRUE(f->Halbwellenmodus);
+  EXPECT_EQ(f->lblOrdnung->Caption().toStdString(), "Maximum ");
+}
