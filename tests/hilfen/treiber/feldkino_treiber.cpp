@@ -23,7 +23,8 @@ int main(int argc, char** argv) {
     form->HScroll1->setValue(10);
     form->cmdFilm->click();
     QTimer::singleShot(300, [ende] {
-      if (form->Timer1->Enabled() && form->Phase > 0) std::printf("im Film\n");
+      // The phase leaves -1 at the first frame and wraps 23 -> 0 later.
+      if (form->Timer1->Enabled() && form->Phase >= 0) std::printf("im Film\n");
       std::fflush(stdout);
       if (ende == "fenster")
         form->close();
