@@ -1,19 +1,17 @@
 #include "Zweiwellenform.h"
 
 #include "Schrift.h"
+#include "Titel.h"
+#include "Verzoegerungsbalken.h"
 #include "Warten.h"
 #include "Zahlanzeige.h"
-#include "Verzoegerungsbalken.h"
 
 namespace Divuru {
 
 template <class T>
 Zweiwellenform<T>::Zweiwellenform(const Leistenvorgaben& v) : vorgaben_(v) {
   const QFont schrift975 = Schrift(QStringLiteral("MS Sans Serif"), 9.75);
-  Label1 = new Bezeichnung(this);
-  Label1->setSchrift(Schrift(QStringLiteral("MS Sans Serif"), 24, true));
-  Label1->setForeColor(QColor(255, 0, 0));
-  Label1->setAlignment(Bezeichnung::Mitte);
+  Label1 = RoterTitel(this, QString(), 24);
   Label2 = new Bezeichnung(this);
   Label2->setSchrift(Schrift(QStringLiteral("MS Sans Serif"), 9.75, true));
   Label2->setForeColor(QColor(0, 0, 255));
@@ -85,9 +83,8 @@ void Zweiwellenform<T>::VScrollPhase_Change() {
 
 template <class T>
 void Zweiwellenform<T>::VScrollVerzoegerung_Change() {
-  Verzoegerung = std::int16_t(Verzoegerungsbalken::Uebernehmen(*VScrollVerzoegerung, *lblVerzoegerung,
-                                                              vorgaben_.verzoegerungskonstante, 0,
-                                                              Verzoegerungsbalken::Dreizeilig));
+  Verzoegerung = std::int16_t(Verzoegerungsbalken::Uebernehmen(
+      *VScrollVerzoegerung, *lblVerzoegerung, vorgaben_.verzoegerungskonstante, 0, Verzoegerungsbalken::Dreizeilig));
 }
 
 template class Zweiwellenform<double>;

@@ -2,6 +2,7 @@
 
 #include "Ereignisse.h"
 #include "Schrift.h"
+#include "Titel.h"
 #include "frmInterferenzen.h"
 #include "frmFourier.h"
 #include "frmLissajous.h"
@@ -12,10 +13,7 @@ namespace Divuru {
 
 frmDivuru::frmDivuru() {
   setCaption(QStringLiteral("Eine Sammlung von Programmen zum Thema SCHWINGUNGEN und DIVURU"));
-  Label1 = new Bezeichnung(this, QStringLiteral("Schwingungen und Divuru"), 6495, 615);
-  Label1->setSchrift(Schrift(QStringLiteral("MS Sans Serif"), 24, true));
-  Label1->setForeColor(QColor(255, 0, 0));
-  Label1->setAlignment(Bezeichnung::Mitte);
+  Label1 = RoterTitel(this, QStringLiteral("Schwingungen und Divuru"), 24, 6495, 615);
   Label2 = new Bezeichnung(this, QStringLiteral("Lehrprogramme zur Physik\r\nder Schwingungen und Wellen"), 5655, 1095);
   Label2->setSchrift(Schrift(QStringLiteral("MS Sans Serif"), 12, true));
   Label2->setAlignment(Bezeichnung::Mitte);

@@ -17,7 +17,6 @@ const Leistenvorgaben Leisten = {{3, 200, 1, 20, 120},   // relative amplitude i
 frmInterferenzen::frmInterferenzen() : Zweiwellenform(Leisten) {
   setFesterRahmen();
   Label1->setCaption(QStringLiteral("Interferenzen"));
-  Label1->setAutoSize(true);
   Label2->setCaption(QStringLiteral(
       "Zwei Divuru unterschiedlicher Divurulänge, Amplitude und Phase werden gezeichnet sowie ihre Summe."));
   Label2->setAutoSize(true);
@@ -73,7 +72,7 @@ void frmInterferenzen::Zeichnen() {
       // The bars may have moved: every point reads the variables afresh.
       const Interferenz::Wellen w{Amplitude1, Amplitude2, Divuruzahl1, Divuruzahl2, Phasenverschiebung};
       Picture1->LineTo(double(x), H / 2 - double(k.y(w, x)), k.farbe);
-      warten(Verzoegerung);
+      if (!warten(Verzoegerung)) return;
     }
   }
 }

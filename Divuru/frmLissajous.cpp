@@ -16,6 +16,7 @@ const Leistenvorgaben Leisten = {{3, 200, 1, 20, 100},      // relative amplitud
 }  // namespace
 
 frmLissajous::frmLissajous() : Zweiwellenform(Leisten) {
+  Label1->setAutoSize(false);
   Label1->setCaption(QStringLiteral("Lissajous-Figuren"));
   Label1->Move(0, 0, 4695, 615);
   Label2->setCaption(
@@ -92,8 +93,7 @@ void frmLissajous::Zeichnen() {
     Picture1->PSet(p.erste.x, p.erste.y, Palettenfarbe(9));
     Picture1->PSet(p.zweite.x, p.zweite.y, RGBFarbe(0, 100, 0));
     Picture1->PSet(p.figur.x, p.figur.y, Palettenfarbe(12));
-    warten(Verzoegerung);
-    if (!Laeufe.DarfWeiter()) return;
+    if (!warten(Verzoegerung)) return;
   }
 }
 

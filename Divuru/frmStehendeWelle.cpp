@@ -2,6 +2,7 @@
 
 #include "Schrift.h"
 #include "StehendeWelle.h"
+#include "Titel.h"
 #include "Zahlanzeige.h"
 
 namespace Divuru {
@@ -18,8 +19,7 @@ frmStehendeWelle::frmStehendeWelle() {
     l->setAutoSize(true);
     return l;
   };
-  Label1 = beschriftung(QStringLiteral("Stehende Welle"), Schrift(QStringLiteral("MS Sans Serif"), 18, true),
-                        QColor(255, 0, 0));
+  Label1 = RoterTitel(this, QStringLiteral("Stehende Welle"), 18);
   Label2 = beschriftung(QStringLiteral("Verzögerung"), font(), Qt::black);
   Label3 = beschriftung(QStringLiteral("Die blaue Welle läuft nach links"), fett975, QColor(0, 0, 255));
   Label4 = beschriftung(QStringLiteral("Die grüne Welle läuft nach rechts"), fett975, QColor(0, 255, 0));
