@@ -241,26 +241,25 @@ void Quadrat::cmdEnde_Click() { Unload(); }
 void Quadrat::txtP_KeyPress(int& KeyAscii) { ZiffernKommaFilter(KeyAscii); }
 void Quadrat::txtXo_KeyPress(int& KeyAscii) { ZiffernKommaFilter(KeyAscii); }
 
+// A text that is not numeric reads as 0; a number beyond the range of a
+// Single is refused with a beep.
 void Quadrat::txtP_Change() {
-  const bool numerisch = ZahlAusTextDouble(*txtP).has_value();
-  const std::optional<float> wert = ZahlAusText(*txtP);
-  if (numerisch && !wert) {
-    Piep::Piep();  // beyond the range of a Single
-  } else if (QuadratAbbildung::PZulaessig(Funktion, wert.value_or(0))) {
-    P = wert.value_or(0);
-  } else {
+  const Zahl::Lesung<float> wert = LesungAusText(*txtP);
+  if (wert.AusserhalbBereich())
     Piep::Piep();
-  }
+  else if (QuadratAbbildung::PZulaessig(Funktion, wert.WertOder(0)))
+    P = wert.WertOder(0);
+  else
+    Piep::Piep();
   FormelAnzeigen();
 }
 
 void Quadrat::txtXo_Change() {
-  const bool numerisch = ZahlAusTextDouble(*txtXo).has_value();
-  const std::optional<float> wert = ZahlAusText(*txtXo);
-  if (numerisch && !wert)
-    Piep::Piep();  // beyond the range of a Single
-  else if (QuadratAbbildung::XoZulaessig(wert.value_or(0)))
-    Xo = wert.value_or(0);
+  const Zahl::Lesung<float> wert = LesungAusText(*txtXo);
+  if (wert.AusserhalbBereich())
+    Piep::Piep();
+  else if (QuadratAbbildung::XoZulaessig(wert.WertOder(0)))
+    Xo = wert.WertOder(0);
   FormelAnzeigen();
 }
 

@@ -143,6 +143,7 @@ TEST_F(QuadratForm, KeyFilterOfBothBoxesForEveryMap) {
 
 TEST_F(QuadratForm, AcceptanceOfPPerMap) {
   const QString zuGross = QStringLiteral("1") + QString(39, '0');
+  const QString jenseitsDouble = QStringLiteral("1") + QString(400, '0');  // refused as well, not read as 0
   struct Fall {
     int funktion;
     QString text;
@@ -153,7 +154,7 @@ TEST_F(QuadratForm, AcceptanceOfPPerMap) {
       {1, "4", 4, 0},      {1, "4,01", 2, 1}, {1, "3,7", 3.7f, 0},   {2, "4", 4, 0},    {2, "4,01", 2, 1},
       {3, "3,6", 3.6f, 0}, {3, "3,7", 2, 1},  {4, "3,5", 3.5f, 0},   {4, "3,51", 2, 1}, {4, "0", 0, 0},
       {1, "", 0, 0},       {3, "", 0, 0},     {1, "-1", 2, 1},       {4, "-0,5", 2, 1}, {1, zuGross, 2, 1},
-      {3, zuGross, 2, 1},  {1, "abc", 0, 0},  {2, "0,25", 0.25f, 0},
+      {3, zuGross, 2, 1},  {1, "abc", 0, 0},  {2, "0,25", 0.25f, 0},  {1, jenseitsDouble, 2, 1},
   };
   for (const Fall& c : faelle) {
     Waehle(c.funktion);
@@ -177,6 +178,7 @@ TEST_F(QuadratForm, AcceptanceOfXoPerMap) {
       {"0", 0, 0},       {"", 0, 0},
       {"1", 0.3f, 0},    {"1,5", 0.3f, 0},
       {"-0,1", 0.3f, 0}, {QStringLiteral("9") + QString(40, '9'), 0.3f, 1},
+      {QStringLiteral("9") + QString(400, '9'), 0.3f, 1},  // beyond the Double range too
   };
   for (int funktion = 1; funktion <= 4; ++funktion) {
     Waehle(funktion);
