@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <QElapsedTimer>
-#include <QFileInfo>
 #include <QFontMetrics>
 #include <QLocale>
 #include <QProcess>
@@ -211,17 +210,10 @@ TEST_F(Regenzahl_Form1, ClosingTheWindowDuringARunEndsIt) {
 
 // The program: "&Ende" in the middle of a run of a million drops ends it at
 // once with status 0.
-TEST(RegenzahlProgramm, EndeDuringARunEndsTheProgramAtOnce) {
-  if (!VirtuellerBildschirm::Verfuegbar()) GTEST_SKIP() << "needs Xvfb and xdotool";
-  const QString programm = Programmpfad(QStringLiteral("Regenzahl"));
-  ASSERT_TRUE(QFileInfo::exists(programm));
-  VirtuellerBildschirm x;
-  ASSERT_FALSE(x.Name().isEmpty());
-  QProcess p;
-  x.Starte(p, programm);
-  ASSERT_TRUE(p.waitForStarted(10000));
-  const QString fenster = x.WarteAufFenster(QStringLiteral("Grundlagen der Statistik"), 30000);
-  ASSERT_FALSE(fenster.isEmpty()) << "no window of the program";
+using RegenzahlProgramm = Programmfixture<>;
+
+TEST_F(RegenzahlProgramm, EndeDuringARunEndsTheProgramAtOnce) {
+  ASSERT_NO_FATAL_FAILURE(Starte(QStringLiteral("Regenzahl"), QStringLiteral("Grundlagen der Statistik")));
   QThread::msleep(300);
   // On 1024 x 768: the box N at 0.1 SW, top 4680 twips; the buttons at 0.825 SH.
   ASSERT_TRUE(x.Klick(int(0.1 * 1024) + 40, 4680 / 15 + 12));

@@ -5,7 +5,6 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
-#include <QFileInfo>
 #include <QFontInfo>
 #include <QPointer>
 #include <QProcess>
@@ -848,26 +847,18 @@ TEST(DrallradMenue, ReopeningFromTheMenuRestoresTheLoadValues) {
   Einheiten::SetzeBildschirm(0, 0);
 }
 
-class DrallradProgramm : public ::testing::TestWithParam<bool> {};
+using DrallradProgramm = Programmfixture<::testing::TestWithParam<bool>>;
 
 // Parameter: "&Start" first, so that "&Zurück" comes while the run lets events run.
 TEST_P(DrallradProgramm, StartsWithTheTorsionPendulumFormAndEndsWithZurueck) {
-  if (!VirtuellerBildschirm::Verfuegbar()) GTEST_SKIP() << "needs Xvfb and xdotool";
-  const QString programm = Programmpfad(QStringLiteral("Drallrad"));
-  ASSERT_TRUE(QFileInfo::exists(programm));
-  VirtuellerBildschirm x;
-  ASSERT_FALSE(x.Name().isEmpty());
-  QProcess p;
-  x.Starte(p, programm);
-  ASSERT_TRUE(p.waitForStarted(10000));
   // The start form is the torsion pendulum form.
-  const QString fenster = x.WarteAufFenster(QStringLiteral("Simulation des Pohlschen Drehpendels mit Unwucht"), 30000);
-  ASSERT_FALSE(fenster.isEmpty()) << "no window of the torsion pendulum";
+  ASSERT_NO_FATAL_FAILURE(
+      Starte(QStringLiteral("Drallrad"), QStringLiteral("Simulation des Pohlschen Drehpendels mit Unwucht")));
   QThread::msleep(300);
   EXPECT_EQ(p.state(), QProcess::Running);
   // The bottom row at 0.85 SH, buttons 0.1 SW wide and 495 twips high:
   // "&Start" at 0.02 SW, "&Zurück" at 0.884 SW.
-  auto klick = [&x](double links) { return x.Klick(int((links + 0.05) * 1024), int(0.85 * 768 + 16)); };
+  auto klick = [this](double links) { return x.Klick(int((links + 0.05) * 1024), int(0.85 * 768 + 16)); };
   if (GetParam()) {
     ASSERT_TRUE(klick(0.02));
     QThread::msleep(300);

@@ -9,26 +9,20 @@
 #include <cmath>
 #include <vector>
 
-#include "Formlader.h"
 #include "Waehrenddessen.h"
 #include "Zahlen.h"
 #include "frmInterferenzen.h"
+#include "hilfen/Zweiwellenlader.h"
 
 using Divuru::frmInterferenzen;
 
 namespace {
-struct Interferenzen : Formlader<frmInterferenzen> {
-  void Geladen() override { f->Picture1->Aufzeichnen(true); }
+struct Interferenzen : Zweiwellenlader<frmInterferenzen> {
   // Draws with the shortest delay and returns the three curves' points.
   struct Kurven {
     std::vector<Zeichenoperation> gruen, blau, rot, achsen;
   };
-  Kurven Zeichne() {
-    f->VScrollVerzoegerung->setValue(0);
-    f->Picture1->AufzeichnungLeeren();
-    f->cmdBerechnen->click();
-    return Sortiert(f->Picture1->Aufzeichnung());
-  }
+  Kurven Zeichne() { return Sortiert(SchnellGezeichnet()); }
   static Kurven Sortiert(const std::vector<Zeichenoperation>& ops) {
     Kurven k;
     for (const Zeichenoperation& op : ops) {
@@ -93,8 +87,7 @@ TEST_F(Interferenzen, BarsSetTheirVariableAndLabel) {
     QLocale::setDefault(deutsch ? QLocale(QLocale::German, QLocale::Germany)
                                 : QLocale(QLocale::English, QLocale::UnitedStates));
     for (const Fall& c : faelle) {
-      (f->*c.leiste)->setValue(c.wert == (f->*c.leiste)->Value() ? c.wert + 1 : c.wert);
-      (f->*c.leiste)->setValue(c.wert);
+      Setze(f->*c.leiste, c.wert);
       EXPECT_EQ((f->*c.label)->Caption().replace(QStringLiteral("\r\n"), QStringLiteral("\n")).toStdString(),
                 deutsch ? c.deutsch : c.englisch);
     }
@@ -148,8 +141,7 @@ TEST_F(Interferenzen, EqualWavesDoubleAtPhaseZeroCancelNearPiAndDoubleAgainAtThe
       {630, 2, A1 * std::abs(6.30 - 2 * M_PI) + 1},     // 6.30 overshoots 2 pi
   };
   for (const Fall& c : faelle) {
-    f->VScrollPhase->setValue(c.phase == 0 ? 1 : 0);
-    f->VScrollPhase->setValue(c.phase);
+    Setze(f->VScrollPhase, c.phase);
     const Kurven k = Zeichne();
     ASSERT_EQ(k.rot.size(), k.gruen.size());
     double groesste = 0;
@@ -195,8 +187,7 @@ TEST_F(Interferenzen, DefaultBeatHasItsEnvelopeMinimumAndMaximumWhereTheSumFormu
 }
 
 TEST_F(Interferenzen, SecondPressRestartsCleanlyWithOneWholeDrawing) {
-  f->VScrollVerzoegerung->setValue(0);
-  f->Picture1->AufzeichnungLeeren();
+  SchnellUndLeer();
   int gedrueckt = 0;
   Waehrenddessen zweiter([&] { return f->Picture1->Aufzeichnung().size() > 300 && gedrueckt++ == 0; },
                          [&] { f->cmdBerechnen->click(); });
@@ -235,19 +226,10 @@ TEST_F(Interferenzen, HidingEndsTheDrawingAtOnceAndDrawsNothingMore) {
   EXPECT_TRUE(f->Geladen()) << "hidden, not unloaded";
 }
 
-namespace {
-struct Schirm {
-  std::int64_t sw, sh;
-};
-void PrintTo(const Schirm& s, std::ostream* os) { *os << s.sw << " x " << s.sh << " twips"; }
-}  // namespace
-
-class InterferenzenLayout : public Interferenzen, public ::testing::WithParamInterface<Schirm> {};
+using InterferenzenLayout = Zweiwellenlayout<Interferenzen>;
 
 TEST_P(InterferenzenLayout, ControlsAtTheirFractionsInsideTheWindowAndApart) {
-  Schliessen();
-  Laden(GetParam().sw, GetParam().sh);
-  const double SW = double(GetParam().sw), SH = double(GetParam().sh);
+  const double SW = Schirmbreite(), SH = Schirmhoehe();
   EXPECT_NEAR(f->Picture1->Left(), 0.05 * SW, tpp);
   EXPECT_NEAR(f->Picture1->Top(), 0.21 * SH, tpp);
   EXPECT_NEAR(double(f->Bildbreite), 0.9 * SW, tpp);
@@ -256,17 +238,7 @@ TEST_P(InterferenzenLayout, ControlsAtTheirFractionsInsideTheWindowAndApart) {
   EXPECT_NEAR(f->lblVerzoegerung->Left(), 0.69 * SW, tpp);
   EXPECT_NEAR(f->cmdZurueck->Left() + f->cmdZurueck->Width(), 0.95 * SW, tpp);
   EXPECT_NEAR(f->Label1->Left() + f->Label1->Width() / 2, SW / 2, tpp);
-  std::vector<QWidget*> teile;
-  for (QWidget* w : f->findChildren<QWidget*>())
-    if (w->parentWidget() == f) teile.push_back(w);
-  for (QWidget* a : teile) {
-    EXPECT_TRUE(f->rect().contains(a->geometry())) << a->metaObject()->className();
-    for (QWidget* b : teile)
-      if (a < b) {
-        EXPECT_FALSE(a->geometry().intersects(b->geometry()))
-            << a->metaObject()->className() << " covers " << b->metaObject()->className();
-      }
-  }
+  TeileImFensterUndGetrennt();
 }
 
 INSTANTIATE_TEST_SUITE_P(Schirme, InterferenzenLayout,

@@ -10,27 +10,23 @@
 #include <vector>
 
 #include "Farben.h"
-#include "Formlader.h"
 #include "Lissajous.h"
 #include "Waehrenddessen.h"
 #include "Zahlen.h"
 #include "frmLissajous.h"
+#include "hilfen/Zweiwellenlader.h"
 
 using Divuru::frmLissajous;
 
 namespace {
-struct Lissajous : Formlader<frmLissajous> {
-  void Geladen() override { f->Picture1->Aufzeichnen(true); }
+struct Lissajous : Zweiwellenlader<frmLissajous> {
   struct Punkte {
     std::vector<Zeichenoperation> erste, zweite, figur, achsen;
   };
   // Draws with the shortest delay; the figure's points relative to the axes' crossing.
   Punkte Zeichne() {
-    f->VScrollVerzoegerung->setValue(0);
-    f->Picture1->AufzeichnungLeeren();
-    f->cmdBerechnen->click();
     Punkte p;
-    for (const Zeichenoperation& op : f->Picture1->Aufzeichnung()) {
+    for (const Zeichenoperation& op : SchnellGezeichnet()) {
       if (op.art == Zeichenoperation::Linie) p.achsen.push_back(op);
       if (op.art != Zeichenoperation::Punkt) continue;
       if (op.farbe == Palettenfarbe(9)) p.erste.push_back(op);
@@ -41,10 +37,6 @@ struct Lissajous : Formlader<frmLissajous> {
   }
   double X(const Zeichenoperation& op) const { return op.x1 - 3.0 * double(f->Bildbreite) / 4; }
   double Y(const Zeichenoperation& op) const { return double(f->Bildhoehe) / 4 - op.y1; }
-  void Setze(VBildlaufleiste* l, int v) {
-    l->setValue(v == l->Min() ? v + 1 : v - 1);
-    l->setValue(v);
-  }
 };
 }  // namespace
 
@@ -121,8 +113,7 @@ TEST_F(Lissajous, VerticalAxisAndFigureStayInPlaceOnPicturesWiderThanA16BitThree
 }
 
 TEST_F(Lissajous, ClickOnThePicturePausesTheDrawingAndOneOnTheLabelResumesIt) {
-  f->VScrollVerzoegerung->setValue(0);
-  f->Picture1->AufzeichnungLeeren();
+  SchnellUndLeer();
   auto punkte = [&] { return f->Picture1->Aufzeichnung().size(); };
   std::size_t beimAnhalten = 0, inDerPause = 0;
   int phase = 0;  // 1 paused, 2 resumed, 3 the pausing click returned
@@ -150,8 +141,7 @@ TEST_F(Lissajous, ClickOnThePicturePausesTheDrawingAndOneOnTheLabelResumesIt) {
 }
 
 TEST_F(Lissajous, PauseEndsWhenTheFormIsHiddenAndTheDrawingWithIt) {
-  f->VScrollVerzoegerung->setValue(0);
-  f->Picture1->AufzeichnungLeeren();
+  SchnellUndLeer();
   bool verborgen = false;
   std::size_t beimVerbergen = 0;
   Waehrenddessen anhalten([&] { return f->Picture1->Aufzeichnung().size() > 30 && !f->Stopp.Pause && !verborgen; },
@@ -173,8 +163,7 @@ TEST_F(Lissajous, PauseEndsWhenTheFormIsHiddenAndTheDrawingWithIt) {
 }
 
 TEST_F(Lissajous, BerechnenDuringAPauseStartsOneWholeNewDrawing) {
-  f->VScrollVerzoegerung->setValue(0);
-  f->Picture1->AufzeichnungLeeren();
+  SchnellUndLeer();
   int schritt = 0;
   Waehrenddessen anhalten([&] { return f->Picture1->Aufzeichnung().size() > 30 && schritt == 0; },
                           [&] {
@@ -205,8 +194,7 @@ TEST_F(Lissajous, BerechnenDuringAPauseStartsOneWholeNewDrawing) {
 
 // A click while nothing is drawn waits too; "Berechnen" then draws at once and ends that wait.
 TEST_F(Lissajous, BerechnenDuringAnIdlePauseDrawsAndEndsThePause) {
-  f->VScrollVerzoegerung->setValue(0);
-  f->Picture1->AufzeichnungLeeren();
+  SchnellUndLeer();
   bool gezeichnet = false;
   Waehrenddessen berechnen([&] { return f->Stopp.Pause != 0 && !gezeichnet; },
                            [&] {
@@ -222,19 +210,10 @@ TEST_F(Lissajous, BerechnenDuringAnIdlePauseDrawsAndEndsThePause) {
   EXPECT_EQ(punkte, 3u * 401u);
 }
 
-namespace {
-struct Schirm {
-  std::int64_t sw, sh;
-};
-void PrintTo(const Schirm& s, std::ostream* os) { *os << s.sw << " x " << s.sh << " twips"; }
-}  // namespace
-
-class LissajousLayout : public Lissajous, public ::testing::WithParamInterface<Schirm> {};
+using LissajousLayout = Zweiwellenlayout<Lissajous>;
 
 TEST_P(LissajousLayout, ControlsAtTheirFractionsInsideTheWindowAndApart) {
-  Schliessen();
-  Laden(GetParam().sw, GetParam().sh);
-  const double SW = double(GetParam().sw), SH = double(GetParam().sh);
+  const double SW = Schirmbreite(), SH = Schirmhoehe();
   EXPECT_NEAR(f->Picture1->Left(), 0.05 * SW, tpp);
   EXPECT_NEAR(f->Picture1->Top(), 0.11 * SH, tpp);
   EXPECT_NEAR(double(f->Bildbreite), 0.6 * SW, tpp);
@@ -244,17 +223,7 @@ TEST_P(LissajousLayout, ControlsAtTheirFractionsInsideTheWindowAndApart) {
   EXPECT_NEAR(f->Label2->Width(), 0.3 * SW, tpp);
   EXPECT_NEAR(f->cmdZurueck->Left() + f->cmdZurueck->Width(), 0.92 * SW, tpp);
   EXPECT_NEAR(f->lblAmplitude->Left(), 0.856 * SW, tpp);
-  std::vector<QWidget*> teile;
-  for (QWidget* w : f->findChildren<QWidget*>())
-    if (w->parentWidget() == f) teile.push_back(w);
-  for (QWidget* a : teile) {
-    EXPECT_TRUE(f->rect().contains(a->geometry())) << a->metaObject()->className();
-    for (QWidget* b : teile)
-      if (a < b) {
-        EXPECT_FALSE(a->geometry().intersects(b->geometry()))
-            << a->metaObject()->className() << " covers " << b->metaObject()->className();
-      }
-  }
+  TeileImFensterUndGetrennt();
 }
 
 INSTANTIATE_TEST_SUITE_P(Schirme, LissajousLayout,

@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
-#include <QFileInfo>
 #include <QProcess>
 #include <QThread>
 #include <QTimer>
@@ -104,18 +103,12 @@ INSTANTIATE_TEST_SUITE_P(Ways, Prozessende,
 
 // As a user with the keyboard only: Alt+D opens the Duffing form, Alt+Z
 // ("&Zurück") unloads it, and the menu takes its access keys again at once.
-TEST(MenueProgramm, AccessKeysOfTheMenuWorkAgainWhenTheSimulationFormGoes) {
-  if (!VirtuellerBildschirm::Verfuegbar()) GTEST_SKIP() << "needs Xvfb and xdotool";
-  const QString programm = Programmpfad(QStringLiteral("Zuradazerur"));
-  ASSERT_TRUE(QFileInfo::exists(programm));
-  VirtuellerBildschirm x;
-  ASSERT_FALSE(x.Name().isEmpty());
-  QProcess p;
-  x.Starte(p, programm);
-  ASSERT_TRUE(p.waitForStarted(10000));
-  ASSERT_FALSE(x.WarteAufFenster(QStringLiteral("Eine Sammlung von Programmen"), 30000).isEmpty());
+using MenueProgramm = Programmfixture<>;
+
+TEST_F(MenueProgramm, AccessKeysOfTheMenuWorkAgainWhenTheSimulationFormGoes) {
+  ASSERT_NO_FATAL_FAILURE(Starte(QStringLiteral("Zuradazerur"), QStringLiteral("Eine Sammlung von Programmen")));
   // Whether the simulation form is shown comes true (or false) within 10 s.
-  auto formSichtbar = [&x](bool soll) {
+  auto formSichtbar = [this](bool soll) {
     for (int i = 0; i < 100; ++i) {
       QString fenster;
       x.xdotool({QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--name"),

@@ -2,6 +2,9 @@
 // Whole programs under test, each in a process of its own: the path of a
 // built program or driver, and a private virtual X display (Xvfb) on which
 // xdotool finds windows and clicks, as a user would.
+#include <gtest/gtest.h>
+
+#include <QFileInfo>
 #include <QProcess>
 #include <QString>
 #include <QStringList>
@@ -40,4 +43,27 @@ class VirtuellerBildschirm {
   QProcess server_;
   QString name_;
   QTemporaryFile unterdrueckung_;
+};
+
+// Fixture of a test that runs a whole program on a display of its own,
+// skipped unless Xvfb and xdotool are installed; Basis is ::testing::Test or
+// ::testing::TestWithParam<P>. The program ends with the fixture at the latest.
+template <class Basis = ::testing::Test>
+struct Programmfixture : Basis {
+  void SetUp() override {
+    if (!VirtuellerBildschirm::Verfuegbar()) GTEST_SKIP() << "needs Xvfb and xdotool";
+  }
+  // Starts the built program and waits up to 30 s for its window with this
+  // title (a part of it will do). Call in ASSERT_NO_FATAL_FAILURE.
+  void Starte(const QString& name, const QString& titel) {
+    const QString programm = Programmpfad(name);
+    ASSERT_TRUE(QFileInfo::exists(programm)) << programm.toStdString();
+    ASSERT_FALSE(x.Name().isEmpty()) << "the virtual display did not start";
+    x.Starte(p, programm);
+    ASSERT_TRUE(p.waitForStarted(10000));
+    ASSERT_FALSE(x.WarteAufFenster(titel, 30000).isEmpty()) << "no window \"" << titel.toStdString() << "\"";
+  }
+
+  VirtuellerBildschirm x;
+  QProcess p;  // goes before the display
 };
