@@ -16,6 +16,7 @@
 #include "frmLissajous.h"
 #include "frmPeriode.h"
 #include "frmStehendeWelle.h"
+#include "hilfen/Programmtreiber.h"
 
 using Zuradazerur::frmPeriode;
 
@@ -268,11 +269,7 @@ class DivuruEnde : public ::testing::TestWithParam<EndeFall> {};
 
 TEST_P(DivuruEnde, EndsTheProcessWithStatusZero) {
   QProcess p;
-  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-  env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-  env.insert(QStringLiteral("ENDE"), QString::fromLatin1(GetParam().art));
-  p.setProcessEnvironment(env);
-  p.start(QStringLiteral(PROGRAMM_VERZEICHNIS "/divuru_treiber"), {});
+  StarteTreiber(p, QStringLiteral("divuru_treiber"), QString::fromLatin1(GetParam().art));
   ASSERT_TRUE(p.waitForStarted(10000));
   ASSERT_TRUE(p.waitForFinished(60000)) << "the program did not end";
   EXPECT_EQ(p.exitStatus(), QProcess::NormalExit);
