@@ -74,6 +74,9 @@ void Rovodi::Form_Load() {
   Ausschnittbreite = 10;
   Picture1->Move(0.98 * SW - 0.8 * SW, 0.15 * SH, 0.8 * SW, 0.6 * SH);
   Picture1->Scale(0, 0, 1000, 640);
+  // The buttons as designed, narrower where the room between them is short.
+  for (Schaltflaeche* k : {cmdZeichnen, cmdHuellkurve, cmdEnde})
+    k->Move(0, 0, std::min(1935.0, 0.15 * SW), k->Height());
   Platziere(cmdZeichnen, Picture1->Left(), 0.83 * SH);
   RechtsBuendig(cmdHuellkurve, 0.5 * SW, 0.83 * SH);
   RechtsBuendig(cmdEnde, 0.98 * SW, 0.83 * SH);

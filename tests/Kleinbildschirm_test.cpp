@@ -28,6 +28,7 @@
 #include "Divuru/frmLissajous.h"
 #include "Divuru/frmStehendeWelle.h"
 #include "Funktakt/Funktakt.h"
+#include "Rovodi/Rovodi.h"
 #include "Zeve/Form1.h"
 
 using Zuradazerur::DrehPBild;
@@ -67,6 +68,7 @@ const Formfall Formen[] = {
     Fall<Divuru::frmDivuru>("frmDivuru"), Fall<Divuru::frmInterferenzen>("frmInterferenzen"),
     Fall<Divuru::frmLissajous>("frmLissajous"), Fall<Divuru::frmStehendeWelle>("frmStehendeWelle"),
     Fall<Zeve::Form1>("Zeve Form1"), Fall<Funktakt::Funktakt>("Funktakt"),
+    Fall<Rovodi::Rovodi>("Rovodi"),
 };
 
 QString OhneZugriffstaste(QString t) {
