@@ -3,6 +3,7 @@
 // window's close while a plot runs.
 #include <gtest/gtest.h>
 
+#include <QProcess>
 #include <QTest>
 #include <functional>
 #include <vector>
@@ -12,6 +13,7 @@
 #include "Farben.h"
 #include "Formlader.h"
 #include "Rovodi/Rovodi.h"
+#include "hilfen/Programmtreiber.h"
 
 namespace {
 using Op = Zeichenoperation;
@@ -273,5 +275,19 @@ TEST_F(Rovodi_Form, ClosingTheWindowDuringAPlotEndsIt) {
   EXPECT_EQ(Kurve().size(), 100u);
   EXPECT_FALSE(f->Laeufe.Aktiv());
 }
+
+// The program, ended by "&Ende" or by closing its window while a plot runs,
+// ends at once with status 0.
+class RovodiEnde : public ::testing::TestWithParam<const char*> {};
+TEST_P(RovodiEnde, EndsTheProcessWithStatusZeroDuringAPlot) {
+  QProcess p;
+  StarteTreiber(p, QStringLiteral("rovodi_treiber"), QString::fromLatin1(GetParam()));
+  ASSERT_TRUE(p.waitForStarted(10000));
+  ASSERT_TRUE(p.waitForFinished(30000)) << "the program did not end";
+  EXPECT_TRUE(p.readAllStandardOutput().contains("im Lauf")) << "the end came outside the plot";
+  EXPECT_EQ(p.exitStatus(), QProcess::NormalExit);
+  EXPECT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
+}
+INSTANTIATE_TEST_SUITE_P(Ways, RovodiEnde, ::testing::Values("knopf", "fenster"));
 
 }  // namespace
