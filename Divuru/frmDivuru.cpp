@@ -8,6 +8,8 @@
 #include "frmLissajous.h"
 #include "frmPeriode.h"
 #include "frmStehendeWelle.h"
+#include "frmZeiger.h"
+#include "frmZirkularwelle.h"
 
 namespace Divuru {
 
@@ -77,11 +79,11 @@ void frmDivuru::cmdStehendeWelle_Click() {
 
 void frmDivuru::cmdGruppenge_Click() {}
 
-void frmDivuru::cmdZirkular_Click() {}
+void frmDivuru::cmdZirkular_Click() { MenueAufruf<frmZirkularwelle>(); }
 
 void frmDivuru::cmdLissajous_Click() { MenueAufruf<frmLissajous>(); }
 
-void frmDivuru::cmdZeiger_Click() {}
+void frmDivuru::cmdZeiger_Click() { MenueAufruf<frmZeiger>(); }
 
 void frmDivuru::cmdFourier_Click() { MenueAufruf<frmFourier>(); }
 

@@ -44,6 +44,7 @@ void Laufsteuerung::Starte(Regel regel, std::function<void()> lauf, Verbergen ve
 }
 
 void Laufsteuerung::Stopp() {
+  freigegeben_ = false;  // the start/stop state says stopped: the next press starts
   if (!aktiv_) return;
   gestoppt_ = true;
   neustart_ = nullptr;

@@ -34,6 +34,8 @@ class Laufsteuerung {
   // A run is active (it may be stopped and not yet unwound).
   bool Aktiv() const { return aktiv_; }
   // The active run leaves at its next test; a pending restart is dropped.
+  // A pause click that came while nothing ran is taken back: the next
+  // Umschalten press starts the run.
   void Stopp();
   // Called by a run that owns state no other run may touch: until it ends,
   // a Neustart press does nothing (a stop still ends it).

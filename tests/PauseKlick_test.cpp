@@ -230,3 +230,14 @@ TEST_F(Schleifen, StopDuringTheRunsPauseEndsBoth) {
     EXPECT_FALSE(f->Laeufe.Pausiert());
   }
 }
+
+// A stop while nothing runs puts the shared state back to stopped: a pause
+// click before it no longer swallows the next start (a back button does so).
+TEST_F(Schleifen, StopWhileNothingRunsTakesBackAPauseClick) {
+  f->letzterSchritt = 3;
+  f->Show();
+  f->cmdBild->click();
+  f->Laeufe.Stopp();
+  f->cmdStart->click();
+  EXPECT_EQ(f->Schritte, EinsBis(3));
+}

@@ -5,6 +5,8 @@
 #include "frmLissajous.h"
 #include "frmPeriode.h"
 #include "frmStehendeWelle.h"
+#include "frmZeiger.h"
+#include "frmZirkularwelle.h"
 #include "hilfen/Robustheit.h"
 
 namespace {
@@ -20,6 +22,8 @@ const Bedienung::Formfall Formen[] = {
     Verbergend(AusMenue<frmDivuru, Divuru::frmInterferenzen>("frmInterferenzen", &frmDivuru::cmdInterfer, 1)),
     Verbergend(AusMenue<frmDivuru, Divuru::frmLissajous>("frmLissajous", &frmDivuru::cmdLissajous, 1)),
     Verbergend(AusMenue<frmDivuru, Divuru::frmFourier>("frmFourier", &frmDivuru::cmdFourier, 1)),
+    Verbergend(AusMenue<frmDivuru, Divuru::frmZirkularwelle>("frmZirkularwelle", &frmDivuru::cmdZirkular, 1)),
+    Verbergend(AusMenue<frmDivuru, Divuru::frmZeiger>("frmZeiger", &frmDivuru::cmdZeiger, 1)),
 };
 
 }  // namespace
