@@ -27,6 +27,8 @@
 #include "Divuru/frmInterferenzen.h"
 #include "Divuru/frmLissajous.h"
 #include "Divuru/frmStehendeWelle.h"
+#include "Divuru/frmZeiger.h"
+#include "Divuru/frmZirkularwelle.h"
 #include "Funktakt/Funktakt.h"
 #include "Rovodi/Rovodi.h"
 #include "Zeve/Form1.h"
@@ -67,6 +69,7 @@ const Formfall Formen[] = {
     Fall<DrehPBild>("DrehPBild"),   Fall<Quadrat>("Quadrat"),             Fall<frmDrallrad>("frmDrallrad", true),
     Fall<Divuru::frmDivuru>("frmDivuru"), Fall<Divuru::frmInterferenzen>("frmInterferenzen"),
     Fall<Divuru::frmLissajous>("frmLissajous"), Fall<Divuru::frmStehendeWelle>("frmStehendeWelle"),
+    Fall<Divuru::frmZirkularwelle>("frmZirkularwelle"), Fall<Divuru::frmZeiger>("frmZeiger"),
     Fall<Zeve::Form1>("Zeve Form1"), Fall<Funktakt::Funktakt>("Funktakt"),
     Fall<Rovodi::Rovodi>("Rovodi"),
 };
