@@ -87,8 +87,8 @@ void frmZirkularwelle::Zirkular_animieren() {
     if (!Laeufe.Weiter() || !wartenEinmalPumpen(Verzoegerung)) break;
     Zeichne(v, false);
   }
-  // The last frame stays visible.
-  if (Geladen()) Zeichne(v, true);
+  // After a stop the last frame stays visible; a hidden form draws nothing.
+  if (Aktiv()) Zeichne(v, true);
 }
 
 }  // namespace Divuru

@@ -183,8 +183,10 @@ TEST_F(Zirkularwelle, HidingEndsTheRunAndKeepsAngleAndDelay) {
     f->HScroll1->setValue(100);
     const float vorher = f->Winkel.Wert();
     pumpen = 0;
-    beimPumpen = [this, perKnopf](int n) {
+    std::size_t beimVerbergen = 0;
+    beimPumpen = [this, perKnopf, &beimVerbergen](int n) {
       if (n != 2 * 30) return;
+      beimVerbergen = f->Picture1->Aufzeichnung().size();
       if (perKnopf)
         f->cmdZurueck->click();
       else
@@ -195,6 +197,7 @@ TEST_F(Zirkularwelle, HidingEndsTheRunAndKeepsAngleAndDelay) {
     EXPECT_FALSE(f->isVisible());
     EXPECT_FALSE(f->Laeufe.Aktiv()) << "the handler has returned";
     EXPECT_EQ(pumpen, 60);
+    EXPECT_EQ(f->Picture1->Aufzeichnung().size(), beimVerbergen) << "nothing drawn once hidden";
     EXPECT_NEAR(f->Winkel.Wert(), vorher + 30 * Schritt, 1e-5);
     EXPECT_EQ(f->Verzoegerung, 103);
     f->Show();
