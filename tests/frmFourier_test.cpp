@@ -2,11 +2,13 @@
 // colours and drawn sum, clearing, hiding and a second series meanwhile.
 #include <gtest/gtest.h>
 
-#include <QTimer>
+#include <QCoreApplication>
 #include <cmath>
 #include <functional>
+#include <tuple>
 #include <vector>
 
+#include "Ereignisse.h"
 #include "Farben.h"
 #include "Formlader.h"
 #include "Fourier.h"
@@ -20,16 +22,24 @@ struct Fourier : Formlader<frmFourier> {
   void Geladen() override { f->Picture1->Aufzeichnen(true); }
   // Presses a series button; at every wait 'beiWarten' runs (the order's
   // label as argument), then "nächstes k" is pressed unless it returns false.
+  // The series waits when two pumps in a row find its order, drawing and
+  // label unchanged and no press pending; after each call the next wait needs
+  // two fresh pumps. So a lone pump between two drawings never counts, however
+  // slow the machine.
   void Reihe(Schaltflaeche* knopf, const std::function<bool(const QString&)>& beiWarten) {
-    QTimer t;
-    t.setInterval(1);
-    QObject::connect(&t, &QTimer::timeout, [&] {
-      if (!f->Laeufe.Aktiv()) return;
-      if (f->WeiterFlag) return;  // this order's press is not taken yet
+    using Zustand = std::tuple<int, std::size_t, QString>;
+    Zustand vorher{-1, 0, QString()};
+    Ereignisse::SetzePumpe([&] {
+      QCoreApplication::processEvents();
+      const Zustand jetzt{f->Ordnung, f->Picture1->Aufzeichnung().size(), f->lblOrdnung->Caption()};
+      const bool wartet = jetzt == vorher && f->Laeufe.Aktiv() && !f->WeiterFlag;
+      vorher = jetzt;
+      if (!wartet) return;
+      vorher = Zustand{-1, 0, QString()};
       if (beiWarten(f->lblOrdnung->Caption())) f->cmdWeiter->click();
     });
-    t.start();
     knopf->click();
+    Ereignisse::SetzePumpe({});
   }
   std::vector<QString> Durchlaufen(Schaltflaeche* knopf) {
     std::vector<QString> labels;
