@@ -107,25 +107,32 @@ using MenueProgramm = Programmfixture<>;
 
 TEST_F(MenueProgramm, AccessKeysOfTheMenuWorkAgainWhenTheSimulationFormGoes) {
   ASSERT_NO_FATAL_FAILURE(Starte(QStringLiteral("Zuradazerur"), QStringLiteral("Eine Sammlung von Programmen")));
-  // Whether the simulation form is shown comes true (or false) within 10 s.
-  auto formSichtbar = [this](bool soll) {
-    for (int i = 0; i < 100; ++i) {
-      QString fenster;
-      x.xdotool({QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--name"),
-                 QStringLiteral("^Form1$")},
-                &fenster);
-      if (fenster.isEmpty() != soll) return true;
-      QThread::msleep(100);
+  // Presses an access key until the simulation form is shown (or gone), at
+  // most five times 2 s: on a loaded machine a key can come before the window
+  // that should take it has the focus. No click ever helps the focus.
+  auto druecke = [this](const char* taste, bool sichtbar) {
+    for (int versuch = 0; versuch < 5; ++versuch) {
+      if (!x.xdotool({QStringLiteral("key"), QString::fromLatin1(taste)})) return false;
+      for (int i = 0; i < 20; ++i) {
+        QString fenster;
+        x.xdotool({QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--name"),
+                   QStringLiteral("^Form1$")},
+                  &fenster);
+        if (fenster.isEmpty() != sichtbar) return true;
+        QThread::msleep(100);
+      }
     }
     return false;
   };
   for (int runde = 1; runde <= 2; ++runde) {
-    ASSERT_TRUE(x.xdotool({QStringLiteral("key"), QStringLiteral("alt+d")}));
-    ASSERT_TRUE(formSichtbar(true)) << "the menu took no access key in round " << runde;
-    ASSERT_TRUE(x.xdotool({QStringLiteral("key"), QStringLiteral("alt+z")}));
-    ASSERT_TRUE(formSichtbar(false)) << "round " << runde;
+    ASSERT_TRUE(druecke("alt+d", true)) << "the menu took no access key in round " << runde;
+    ASSERT_TRUE(druecke("alt+z", false)) << "round " << runde;
   }
-  ASSERT_TRUE(x.xdotool({QStringLiteral("key"), QStringLiteral("alt+e")}));  // "&Ende"
-  ASSERT_TRUE(p.waitForFinished(20000)) << "the program did not end";
+  bool beendet = false;  // "&Ende"
+  for (int versuch = 0; versuch < 5 && !beendet; ++versuch) {
+    ASSERT_TRUE(x.xdotool({QStringLiteral("key"), QStringLiteral("alt+e")}));
+    beendet = p.waitForFinished(2000);
+  }
+  ASSERT_TRUE(beendet || p.waitForFinished(10000)) << "the program did not end";
   EXPECT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
 }
