@@ -112,7 +112,9 @@ TEST(Ladekette, LockedPeriodOnceInStep) {
     const auto& folger = aFuehrt ? z.b : z.a;
     for (std::size_t i = fuehrer.size() - 5; i < fuehrer.size(); ++i) {
       EXPECT_EQ(fuehrer[i] - fuehrer[i - 1], periode);
-      if (fuehrer[i] < 20000) EXPECT_NE(std::find(folger.begin(), folger.end(), fuehrer[i] + 1), folger.end());
+      if (fuehrer[i] < 20000) {
+        EXPECT_NE(std::find(folger.begin(), folger.end(), fuehrer[i] + 1), folger.end());
+      }
     }
   }
 }
@@ -139,8 +141,12 @@ TEST(Ladekette, NeverTwoFiringsOfOneCircuitInOneTick) {
   k.Start();
   for (int i = 0; i < 5000; ++i) {
     const Kreise::Tick t = k.Schritt();
-    if (t.A) EXPECT_EQ(k.Va, 0.0f);
-    if (t.B) EXPECT_EQ(k.Vb, 0.0f);
+    if (t.A) {
+      EXPECT_EQ(k.Va, 0.0f);
+    }
+    if (t.B) {
+      EXPECT_EQ(k.Vb, 0.0f);
+    }
     EXPECT_LE(k.Va, k.Vtrig);
     EXPECT_LE(k.Vb, k.Vtrig);
   }

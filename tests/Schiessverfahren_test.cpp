@@ -133,7 +133,9 @@ TEST(Schiessverfahren, OscillatorLadderAgainstAFineLongDoubleIntegration) {
     EXPECT_EQ(Vorzeichenwechsel(psi, 1, 560), n) << "nodes of state " << n;
     // Parity (-1)^n: psi(-x) / psi(x), to the coarse scheme's accuracy.
     for (int i : {100, 150, 200, 250}) EXPECT_NEAR(psi[600 - i] / psi[i], n % 2 ? -1 : 1, 0.1) << n << " " << i;
-    if (n == 1) EXPECT_NEAR(e - vorige, hw, 0.01 * hw) << "hbar omega " << hw;
+    if (n == 1) {
+      EXPECT_NEAR(e - vorige, hw, 0.01 * hw) << "hbar omega " << hw;
+    }
     vorige = e;
   }
   EXPECT_NEAR(hw, 2, 1e-3) << "the constants give hbar omega = 2 eV";
