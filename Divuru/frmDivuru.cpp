@@ -3,10 +3,12 @@
 #include "Ereignisse.h"
 #include "Schrift.h"
 #include "Titel.h"
+#include "frmErzwSchw.h"
 #include "frmInterferenzen.h"
 #include "frmFourier.h"
 #include "frmLissajous.h"
 #include "frmPeriode.h"
+#include "frmReibung.h"
 #include "frmStehendeWelle.h"
 #include "frmZeiger.h"
 #include "frmZirkularwelle.h"
@@ -67,9 +69,9 @@ void frmDivuru::cmdPendPer_Click() { MenueAufruf<Zuradazerur::frmPeriode>(); }
 
 void frmDivuru::cmdInterfer_Click() { MenueAufruf<frmInterferenzen>(); }
 
-void frmDivuru::cmdErzwSchw_Click() {}
+void frmDivuru::cmdErzwSchw_Click() { MenueAufruf<frmErzwSchw>(); }
 
-void frmDivuru::cmdGedSchw_Click() {}
+void frmDivuru::cmdGedSchw_Click() { MenueAufruf<frmReibung>(); }
 
 void frmDivuru::cmdStehendeWelle_Click() {
   cmdStehendeWelle->setEnabled(false);

@@ -36,6 +36,12 @@ void Schwingungsformular::Plotlayout(bool gross, double oben1, double oben2) {
   BildgroesseLesen(*Picture1, Bildbreite, Bildhoehe);
 }
 
+void Schwingungsformular::Formel_fest(double Breite, double Hoehe) {
+  Label2->setAutoSize(false);
+  Label2->setWordWrap(true);
+  Label2->Move(Label2->Left(), Label2->Top(), Breite, Hoehe);
+}
+
 void Schwingungsformular::Zeitachse() {
   const double W = double(Bildbreite), H = double(Bildhoehe);
   Picture1->setDrawWidth(1);
@@ -54,6 +60,20 @@ void Schwingungsformular::Kurvenanfang() {
 }
 
 long Schwingungsformular::Kurve() { return Schwingungslauf().Durchlauf(Bildbreite); }
+
+void Schwingungsformular::Zeitskala(const std::vector<Schwingung::Zeitmarke>& Marken, double dx,
+                                    double yAnteil) {
+  const double H = double(Bildhoehe);
+  Picture1->setDrawWidth(1);
+  for (const Schwingung::Zeitmarke& m : Marken) {
+    const double oben = m.Zehn ? 0.48 : 0.49, unten = m.Zehn ? 0.52 : 0.51;
+    Picture1->Line(m.px, oben * H, m.px, unten * H, Palettenfarbe(0));
+    if (!m.Zehn) continue;
+    Picture1->setCurrentX(m.px + dx);
+    Picture1->setCurrentY(yAnteil * H);
+    Picture1->Print(Zahlanzeige::Text(double(m.Sekunde)) + QStringLiteral("s"));
+  }
+}
 
 double Schwingungsformular::Kurvenhoehe(float y) const {
   const double H = double(Bildhoehe);

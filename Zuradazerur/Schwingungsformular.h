@@ -1,6 +1,7 @@
 #pragma once
 #include <QString>
 #include <cstdint>
+#include <vector>
 
 #include "Bezeichnung.h"
 #include "Form.h"
@@ -63,6 +64,10 @@ class Schwingungsformular : public Form {
   // The caller runs Bildschirmlayout first and makes its large-screen test.
   void Plotlayout(bool gross, double oben1, double oben2);
 
+  // Label2 keeps the given size in twips and wraps its text instead of
+  // sizing itself to it.
+  void Formel_fest(double Breite, double Hoehe);
+
   // The time axis from (0, H/2) to (W, H/2) in colour 0 with pen 1, then pen 2.
   void Zeitachse();
   // PeriodenText = the header and a line break; the run's periods start afresh.
@@ -72,6 +77,10 @@ class Schwingungsformular : public Form {
   // Steps across the picture: the curve in colour 12, Marker at each downward
   // zero crossing. Returns the number of steps.
   long Kurve();
+  // The time ticks in colour 0 with pen 1, in the order given: a one-second
+  // tick from 0.49 H to 0.51 H, a ten-second tick from 0.48 H to 0.52 H
+  // labelled with its second and "s" at (px + dx, yAnteil * H).
+  void Zeitskala(const std::vector<Schwingung::Zeitmarke>& Marken, double dx, double yAnteil);
   // Height of a displacement in the picture: H/2 - 0.04 H y.
   virtual double Kurvenhoehe(float y) const;
 

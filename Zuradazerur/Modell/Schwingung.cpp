@@ -24,19 +24,14 @@ void Euler_Schritt(float& x, float& v, float& a, float& t, float k, float p, flo
 
 long Lauf::Durchlauf(long long W)
 {
-    const float s = Pixelschritt(W);
-    if (!(s > 0.0f))
-        return 0;  // no picture: nothing to step across
-    long n = 0;
-    for (px = 0.0f; px <= static_cast<double>(W); px += s) {
+    return Pixelweg(W, [this](float p, long) {
+        px = p;
         xAlt = x;
         Schritt();
         if (x < 0.0f && xAlt >= 0.0f)
             Marker();
         Punkt();
-        ++n;
-    }
-    return n;
+    });
 }
 
 void Lauf::Perioden_neu()
@@ -45,15 +40,68 @@ void Lauf::Perioden_neu()
     Perioden.clear();
 }
 
-bool Lauf::Periode_eintragen()
+bool Lauf::Periode_eintragen(float Periode)
 {
     const bool neu = Nulldurchgang > 0;
     if (neu)
-        Perioden.push_back(Zahlanzeige::AbgeschnittenAlsSingle(t - tAlt, 2));
-    tAlt = t;
+        Perioden.push_back(Periode);
     if (Nulldurchgang < INT16_MAX)
         ++Nulldurchgang;
     return neu;
+}
+
+float Periodenwert(float t, float tAlt)
+{
+    return Zahlanzeige::AbgeschnittenAlsSingle(t - tAlt, 2);
+}
+
+float Periodenwert(std::int64_t t, std::int64_t tAlt)
+{
+    return static_cast<float>(static_cast<double>(t - tAlt) / 100.0);
+}
+
+namespace {
+
+bool ImInneren(float px, long long W)
+{
+    return 50 < px && px < static_cast<double>(W) - 50;
+}
+
+}  // namespace
+
+std::vector<Zeitmarke> Zeitmarken_Single(long long W, float t0)
+{
+    std::vector<Zeitmarke> m;
+    float t = t0;
+    Pixelweg(W, [&](float px, long) {
+        t = static_cast<float>(t + 0.01);
+        const float Rest = std::fabs(t - std::floor(t));
+        if (Rest < 0.01 && ImInneren(px, W))
+            m.push_back({px, false, 0});
+    });
+    t = t0;
+    Pixelweg(W, [&](float px, long) {
+        t = static_cast<float>(t + 0.01);
+        const float q = static_cast<float>(t / 10.0);
+        const float Abstand = static_cast<float>(std::fabs(q - std::floor(t / 10.0)));
+        if (Abstand < 0.001 && ImInneren(px, W))
+            m.push_back({px, true, static_cast<long>(std::floor(t + 0.5))});
+    });
+    return m;
+}
+
+std::vector<Zeitmarke> Zeitmarken_Schritte(long long W, std::int64_t ersterSchritt)
+{
+    std::vector<Zeitmarke> m;
+    for (const bool Zehn : {false, true}) {
+        const std::int64_t Teiler = Zehn ? 1000 : 100;
+        Pixelweg(W, [&](float px, long i) {
+            const std::int64_t s = ersterSchritt + i;
+            if (s % Teiler == 0 && ImInneren(px, W))
+                m.push_back({px, Zehn, static_cast<long>(s / 100)});
+        });
+    }
+    return m;
 }
 
 void NL_Oszillator::Start()
