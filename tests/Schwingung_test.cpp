@@ -204,3 +204,78 @@ TEST(SchwingungRand, FiveThousandStepsAcrossThePicture)
 }
 
 }  // namespace
+
+namespace {
+
+struct Marken {
+    std::vector<float> Sekunden;   // px of the one-second ticks
+    std::vector<float> ZehnPx;     // px of the ten-second ticks
+    std::vector<long> Zehn;        // their labels
+};
+
+Marken Sortiert(const std::vector<Schwingung::Zeitmarke>& m)
+{
+    Marken s;
+    bool zehnBegonnen = false;
+    for (const auto& z : m) {
+        if (z.Zehn) {
+            zehnBegonnen = true;
+            s.ZehnPx.push_back(z.px);
+            s.Zehn.push_back(z.Sekunde);
+        } else {
+            EXPECT_FALSE(zehnBegonnen) << "the one-second ticks come first";
+            s.Sekunden.push_back(z.px);
+        }
+    }
+    return s;
+}
+
+}  // namespace
+
+// A Single time stepped by 0.01 s from -0.01: one-second ticks 1 s to 49 s and
+// labels 10 to 40 s; 0 s and 50 s lie in the margins. The accumulated time
+// passes 40 s one step late, so that tick stands one step right of 40 s.
+TEST(Zeitmarken, SingleTimeTicksOfOneWindow)
+{
+    for (long long breite : {13824LL, 15552LL, 25920LL, 9999LL}) {
+        SCOPED_TRACE(breite);
+        const Marken m = Sortiert(Schwingung::Zeitmarken_Single(breite, -0.01f));
+        const double s = Schwingung::Pixelschritt(breite);
+        ASSERT_EQ(m.Sekunden.size(), 49u);
+        for (size_t i = 0; i < m.Sekunden.size(); ++i)
+            EXPECT_NEAR(m.Sekunden[i], (i + 1) * 100 * s, 1.5 * s);
+        EXPECT_EQ(m.Zehn, (std::vector<long>{10, 20, 30, 40}));
+        ASSERT_EQ(m.ZehnPx.size(), 4u);
+        EXPECT_GT(m.ZehnPx[3], 4000 * s + 0.5 * s);
+        EXPECT_LT(m.ZehnPx[3], 4001 * s + 0.5 * s);
+    }
+}
+
+// From the step index the ticks of any window stand on whole seconds, also in
+// the hundredth window, where a Single time would have lost its hundredths.
+TEST(Zeitmarken, StepIndexTicksOfLaterWindows)
+{
+    const struct {
+        long long breite;
+        std::int64_t erster;
+        std::vector<long> Zehn;
+    } Faelle[] = {
+        {13824, 0, {10, 20, 30, 40}},
+        {13824, 5000, {60, 70, 80, 90}},
+        {13824, 5001, {60, 70, 80, 90}},  // a window of 5001 steps moves the next one by a step
+        {25920, 500000, {5010, 5020, 5030, 5040}},
+        {25920, 500050, {5010, 5020, 5030, 5040, 5050}},
+    };
+    for (const auto& c : Faelle) {
+        SCOPED_TRACE(c.erster);
+        const Marken m = Sortiert(Schwingung::Zeitmarken_Schritte(c.breite, c.erster));
+        const float s = Schwingung::Pixelschritt(c.breite);
+        ASSERT_EQ(m.Zehn, c.Zehn);
+        EXPECT_GE(m.Sekunden.size(), 49u);
+        EXPECT_LE(m.Sekunden.size(), 50u);
+        for (size_t i = 0; i < m.ZehnPx.size(); ++i) {
+            const double Schritt = double(c.Zehn[i]) * 100 - double(c.erster);
+            EXPECT_NEAR(m.ZehnPx[i], Schritt * s, s) << c.Zehn[i];
+        }
+    }
+}
