@@ -1,9 +1,11 @@
 // The forms of the oscillation-and-wave menu under the random user.
 #include "frmDivuru.h"
+#include "frmErzwSchw.h"
 #include "frmFourier.h"
 #include "frmInterferenzen.h"
 #include "frmLissajous.h"
 #include "frmPeriode.h"
+#include "frmReibung.h"
 #include "frmStehendeWelle.h"
 #include "frmZeiger.h"
 #include "frmZirkularwelle.h"
@@ -24,6 +26,8 @@ const Bedienung::Formfall Formen[] = {
     Verbergend(AusMenue<frmDivuru, Divuru::frmFourier>("frmFourier", &frmDivuru::cmdFourier, 1)),
     Verbergend(AusMenue<frmDivuru, Divuru::frmZirkularwelle>("frmZirkularwelle", &frmDivuru::cmdZirkular, 1)),
     Verbergend(AusMenue<frmDivuru, Divuru::frmZeiger>("frmZeiger", &frmDivuru::cmdZeiger, 1)),
+    AusMenue<frmDivuru, Divuru::frmReibung>("frmReibung", &frmDivuru::cmdGedSchw, 1),
+    AusMenue<frmDivuru, Divuru::frmErzwSchw>("frmErzwSchw", &frmDivuru::cmdErzwSchw, 1),
 };
 
 }  // namespace
