@@ -20,7 +20,9 @@ namespace Zuradazerur {
 // A form built on it owns its oscillator, a model of Schwingung.h drawn
 // through Gezeichnet, and supplies its controls and their layout, the header
 // of the period list, its time scale and the run itself, composed of
-// Zeitachse, Periodenliste_beginnen, Kurvenanfang and Kurve.
+// Zeitachse, Periodenliste_beginnen, Kurvenanfang, Kurve and, for the ticks
+// stepped like the run (Schwingung::Zeitmarken_*), Zeitskala. The model
+// chooses the type of its running time (Schwingung::Zeitlauf).
 class Schwingungsformular : public Form {
   Q_OBJECT
  public:
