@@ -1,6 +1,7 @@
 #include "Schaltflaeche.h"
 
 #include <QKeyEvent>
+#include <QShortcutEvent>
 
 Schaltflaeche::Schaltflaeche(QWidget* container, const QString& caption, double breite, double hoehe)
     : Steuerelement<QPushButton>(container) {
@@ -9,6 +10,16 @@ Schaltflaeche::Schaltflaeche(QWidget* container, const QString& caption, double 
   setFocusPolicy(Qt::StrongFocus);
   Move(0, 0, breite, hoehe);
   connect(this, &QPushButton::clicked, this, &Schaltflaeche::Click);
+}
+
+// The access key clicks now, not after a shown press of 100 ms: a window
+// closed meanwhile would else get the click while hidden.
+bool Schaltflaeche::event(QEvent* e) {
+  if (e->type() == QEvent::Shortcut && !static_cast<QShortcutEvent*>(e)->isAmbiguous()) {
+    if (isEnabled()) click();
+    return true;
+  }
+  return Steuerelement<QPushButton>::event(e);
 }
 
 void Schaltflaeche::keyPressEvent(QKeyEvent* e) {

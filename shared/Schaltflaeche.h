@@ -1,6 +1,7 @@
 #pragma once
 // Command button: caption with "&" before the access key, enabled, back colour.
-// With the keyboard focus, Space and Enter press it.
+// With the keyboard focus, Space and Enter press it; its access key (Alt and
+// the letter) presses it at once.
 #include <QPushButton>
 
 #include "Steuerelement.h"
@@ -17,5 +18,6 @@ class Schaltflaeche : public Steuerelement<QPushButton> {
   void Click();
 
  protected:
+  bool event(QEvent* e) override;
   void keyPressEvent(QKeyEvent* e) override;
 };

@@ -66,6 +66,21 @@ TEST(Schaltflaeche, KeysThatPressTheFocusedButton) {
   }
 }
 
+// Alt and the access key press the button before any event runs, so a window
+// closed right after it gets no late click.
+TEST(Schaltflaeche, AccessKeyPressesAtOnceAndNeverLater) {
+  Stufenform f;
+  f.Show();
+  QApplication::setActiveWindow(&f);
+  f.Text1->Editor()->setFocus();
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_W, Qt::AltModifier);
+  EXPECT_EQ(f.weiter, 1) << "the access key clicks at once";
+  f.Hide();
+  QTest::qWait(250);
+  EXPECT_EQ(f.weiter, 1) << "no second, late click into the hidden window";
+  EXPECT_EQ(f.start, 0);
+}
+
 TEST(Schaltflaeche, EnterInATextBoxPressesNoButton) {
   Stufenform f;
   f.Show();
