@@ -27,7 +27,7 @@ QString Formel(Funktion f) {
     case Funktion::Saegezahn:
       return QStringLiteral(
           "Die FOURIER-Reihe eines Sägezahns lautet: \n"
-          "f(t) = -1/2*(sin(w*t) + sin(2w*t)/2 + sin(3w*t)/3) + sin(4w*t)/4 + ...)");
+          "f(t) = -1/2*(sin(w*t) + sin(2w*t)/2 + sin(3w*t)/3 + sin(4w*t)/4 + ...)");
     case Funktion::Halbwelle:
       return QStringLiteral(
           "Die FOURIER-Reihe einer Halbwelle lautet: \n"
@@ -104,20 +104,20 @@ void frmFourier::Label2_Click() { Picture1_Click(); }
 
 void frmFourier::Reihe(Funktion f, Schaltflaeche* knopf) {
   Laeufe.Starte(Laufsteuerung::Neustart, [this, f, knopf] {
-    Serie(f, knopf);
-    // Ended, also early: no series is active any more.
+    // Ended early (hidden, or another series starts): no order stands any more.
+    if (!Serie(f, knopf)) lblOrdnung->setCaption(QString());
     ButtonsGrau();
   }, Laufsteuerung::EndetBeimVerbergen);
 }
 
-void frmFourier::Serie(Funktion f, Schaltflaeche* knopf) {
+bool frmFourier::Serie(Funktion f, Schaltflaeche* knopf) {
   lblFormel->setCaption(Formel(f));
   Halbwellenmodus = f == Funktion::Halbwelle;
   ButtonsGrau();
   knopf->setBackColor(Palettenfarbe(11));
   cmdWeiter->setBackColor(Palettenfarbe(11));
   cmdWeiter->setFocus();
-  if (!Laeufe.Weiter()) return;
+  if (!Laeufe.Weiter()) return false;
   Picture1->Cls();
   Gesamtwerte.fill(0);
   Farbe = std::uint8_t(Fourier::Startfarbe(f));
@@ -126,7 +126,7 @@ void frmFourier::Serie(Funktion f, Schaltflaeche* knopf) {
     lblOrdnung->setCaption(QStringLiteral("k = 0"));
     Halbwelle_0();
     WeiterFlag = false;
-    if (!warten()) return;
+    if (!warten()) return false;
   }
   for (const Fourier::Ordnung& o : Fourier::Ordnungen(f, Bildhoehe)) {
     Ordnung = std::uint8_t(o.k);
@@ -135,22 +135,19 @@ void frmFourier::Serie(Funktion f, Schaltflaeche* knopf) {
     Koeffizient = o.Koeffizient;
     Farbe = std::uint8_t(Fourier::NaechsteFarbe(Farbe));
     lblOrdnung->setCaption(QStringLiteral("k = ") + QString::number(o.k));
-    if (!Laeufe.Weiter()) return;
+    if (!Laeufe.Weiter()) return false;
     if (o.Kosinus)
       H_Partialwelle(o.k, Koeffizient);
     else
       Partialwelle(o.k, Koeffizient);
     Gesamtwelle();
-    if (!warten()) return;
+    if (!warten()) return false;
   }
   lblOrdnung->setCaption(QStringLiteral("Maximum "));
-}
-
-bool frmFourier::warten() {
-  while (!WeiterFlag)
-    if (!Laeufe.WeiterSchlafend(100)) return false;
   return true;
 }
+
+bool frmFourier::warten() { return wartenBis(WeiterFlag); }
 
 void frmFourier::Achsen() {
   const double W = double(Bildbreite), H = double(Bildhoehe);

@@ -60,9 +60,10 @@ class frmFourier : public Form {
 
  private:
   void Reihe(Fourier::Funktion f, Schaltflaeche* knopf);
-  void Serie(Fourier::Funktion f, Schaltflaeche* knopf);
+  // False when the series ended before its last order.
+  bool Serie(Fourier::Funktion f, Schaltflaeche* knopf);
   void Zeichne(const Fourier::Werte& werte, double achse, double y0, const QColor& farbe);
-  // Lets events run, sleeping, until "nächstes k" was pressed; false when the series must end.
+  // Sleeps until "nächstes k" was pressed; false when the series must end.
   bool warten();
 };
 

@@ -92,7 +92,13 @@ bool wartenAbEinsImLauf(const Form& form, std::int64_t n) {
 }
 
 bool wartenBis(const Form& form, const bool& flag) {
-  while (!flag && form.Aktiv()) WarteAufEreignisse();
+  while (!flag && form.Aktiv() && form.Laeufe.DarfWeiter()) {
+    // Sleeps until events come; the test's pump, where set, runs once instead.
+    if (Ereignisse::PumpeErsetzt())
+      Warten::Pumpe();
+    else
+      WarteAufEreignisse();
+  }
   return form.Laeufe.DarfWeiter();
 }
 

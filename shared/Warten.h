@@ -62,7 +62,9 @@ bool wartenAbEins(const Form& form, std::int64_t n);
 // The same inside a run: it also ends when the form's run is stopped, so a
 // halt or a restart need not wait out a long delay.
 bool wartenAbEinsImLauf(const Form& form, std::int64_t n);
-// Lets events run until 'flag' is set, or the form is hidden or unloaded.
+// Sleeps, letting events run as they come, until 'flag' is set, the form is
+// hidden or unloaded, or (inside a run) the run is stopped or a restart is
+// asked for: a series waiting for its next press ends when another starts.
 bool wartenBis(const Form& form, const bool& flag);
 // Enables the timer and sleeps until it has ticked once, or the run may not
 // go on; the timer is disabled again. A timer of interval 0 never ticks: at once.

@@ -223,6 +223,39 @@ TEST_F(Wartefixture, WaitForAFlagEndsWhenItIsSetOrTheFormGoes) {
   }
 }
 
+// Inside a run the wait for a flag also ends when the run is stopped or a
+// restart is asked for (a second series starting while the first waits);
+// the restart then runs once the waiting run has unwound.
+TEST_F(Wartefixture, WaitForAFlagInsideARunEndsOnStopOrRestart) {
+  enum class Anlass { Stopp, Neustart, Flagge };
+  struct {
+    Anlass anlass;
+    bool weiter;       // what the wait returns
+    int neugestartet;  // runs of the restart
+  } faelle[] = {{Anlass::Stopp, false, 0}, {Anlass::Neustart, false, 1}, {Anlass::Flagge, true, 0}};
+  for (const auto& c : faelle) {
+    bool WeiterFlag = false;
+    int neu = 0;
+    bool ergebnis = !c.weiter;
+    pumpen = 0;
+    beimPumpen = [&](long k) {
+      if (k != 3) return;
+      if (c.anlass == Anlass::Stopp)
+        f.Laeufe.Stopp();
+      else if (c.anlass == Anlass::Neustart)
+        f.Laeufe.Starte(Laufsteuerung::Neustart, [&neu] { ++neu; });
+      else
+        WeiterFlag = true;
+    };
+    f.Laeufe.Starte(Laufsteuerung::Neustart, [&] { ergebnis = wartenBis(f, WeiterFlag); });
+    EXPECT_EQ(ergebnis, c.weiter) << int(c.anlass);
+    EXPECT_EQ(pumpen, 3) << "ends at the pump that asked, through the test's pump";
+    EXPECT_EQ(neu, c.neugestartet) << int(c.anlass);
+    EXPECT_FALSE(f.Laeufe.Aktiv());
+  }
+  beimPumpen = nullptr;
+}
+
 TEST(Verzoegerung, DelayBarsAtTheirEndsAndStartValues) {
   struct {
     const char* bar;

@@ -200,7 +200,7 @@ TEST_F(Fourier, HidingOrAnotherSeriesEndsTheWaitingOne) {
   EXPECT_FALSE(f->isVisible());
   EXPECT_FALSE(f->Laeufe.Aktiv());
   EXPECT_EQ(f->Ordnung, 3);
-  EXPECT_EQ(f->lblOrdnung->Caption().toStdString(), "k = 3");
+  EXPECT_TRUE(f->lblOrdnung->Caption().isEmpty()) << "no order stands once the series has ended";
   EXPECT_EQ(Hintergrund(f->cmdRechteck), Grau());
   f->Show();
 
@@ -220,4 +220,41 @@ TEST_F(Fourier, HidingOrAnotherSeriesEndsTheWaitingOne) {
   EXPECT_EQ(labels.size(), 2u + 12u);
   EXPECT_TRUE(f->Halbwellenmodus);
   EXPECT_EQ(f->lblOrdnung->Caption().toStdString(), "Maximum ");
+}
+
+// The series' formulas as shown, each with its brackets balanced.
+TEST_F(Fourier, FormulaTextsOfEachSeriesWithBalancedBrackets) {
+  struct {
+    Schaltflaeche* frmFourier::*knopf;
+    const char* text;
+  } faelle[] = {
+      {&frmFourier::cmdRechteck,
+       "Die FOURIER-Reihe eines Rechtecks lautet: \n"
+       "f(t) = sin(w*t) + sin(3w*t)/3 + sin(5w*t)/5 + sin(7w*t)/7 + ..."},
+      {&frmFourier::cmdDreieck,
+       "Die FOURIER-Reihe eines Dreiecks lautet: \n"
+       "f(t) = sin(w*t) - sin(3w*t)/9 + sin(5w*t)/25 - sin(7w*t)/49 + ..."},
+      {&frmFourier::cmdSaegezahn,
+       "Die FOURIER-Reihe eines Sägezahns lautet: \n"
+       "f(t) = -1/2*(sin(w*t) + sin(2w*t)/2 + sin(3w*t)/3 + sin(4w*t)/4 + ...)"},
+      {&frmFourier::cmdHalbwelle,
+       "Die FOURIER-Reihe einer Halbwelle lautet: \n"
+       "f(t) = 1/Pi + sin(w*t)/2 - 2/Pi*(cos(2w*t)/3 + cos(4w*t)/15 + ...)"},
+  };
+  for (const auto& c : faelle) {
+    QString text;
+    Reihe(f->*c.knopf, [&](const QString&) {
+      text = f->lblFormel->Caption();
+      f->cmdZurueck->click();
+      return false;
+    });
+    f->Show();
+    EXPECT_EQ(text.toStdString(), c.text);
+    int tiefe = 0;
+    for (QChar z : text) {
+      tiefe += z == '(' ? 1 : z == ')' ? -1 : 0;
+      ASSERT_GE(tiefe, 0) << c.text;
+    }
+    EXPECT_EQ(tiefe, 0) << c.text;
+  }
 }
