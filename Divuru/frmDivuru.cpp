@@ -6,6 +6,7 @@
 #include "frmErzwSchw.h"
 #include "frmInterferenzen.h"
 #include "frmFourier.h"
+#include "frmGruppengeschwindigkeit.h"
 #include "frmLissajous.h"
 #include "frmPeriode.h"
 #include "frmReibung.h"
@@ -79,7 +80,7 @@ void frmDivuru::cmdStehendeWelle_Click() {
   cmdStehendeWelle->setEnabled(true);
 }
 
-void frmDivuru::cmdGruppenge_Click() {}
+void frmDivuru::cmdGruppenge_Click() { MenueAufruf<frmGruppengeschwindigkeit>(); }
 
 void frmDivuru::cmdZirkular_Click() { MenueAufruf<frmZirkularwelle>(); }
 

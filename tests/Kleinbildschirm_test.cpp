@@ -24,6 +24,8 @@
 #include "frmPoincare.h"
 #include "frmStabpendel.h"
 #include "Divuru/frmDivuru.h"
+#include "Divuru/frmFourier.h"
+#include "Divuru/frmGruppengeschwindigkeit.h"
 #include "Divuru/frmInterferenzen.h"
 #include "Divuru/frmLissajous.h"
 #include "Divuru/frmStehendeWelle.h"
@@ -70,6 +72,7 @@ const Formfall Formen[] = {
     Fall<Divuru::frmDivuru>("frmDivuru"), Fall<Divuru::frmInterferenzen>("frmInterferenzen"),
     Fall<Divuru::frmLissajous>("frmLissajous"), Fall<Divuru::frmStehendeWelle>("frmStehendeWelle"),
     Fall<Divuru::frmZirkularwelle>("frmZirkularwelle"), Fall<Divuru::frmZeiger>("frmZeiger"),
+    Fall<Divuru::frmFourier>("frmFourier"), Fall<Divuru::frmGruppengeschwindigkeit>("frmGruppengeschwindigkeit"),
     Fall<Zeve::Form1>("Zeve Form1"), Fall<Funktakt::Funktakt>("Funktakt"),
     Fall<Rovodi::Rovodi>("Rovodi"),
 };

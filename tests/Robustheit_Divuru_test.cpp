@@ -2,6 +2,7 @@
 #include "frmDivuru.h"
 #include "frmErzwSchw.h"
 #include "frmFourier.h"
+#include "frmGruppengeschwindigkeit.h"
 #include "frmInterferenzen.h"
 #include "frmLissajous.h"
 #include "frmPeriode.h"
@@ -28,6 +29,8 @@ const Bedienung::Formfall Formen[] = {
     Verbergend(AusMenue<frmDivuru, Divuru::frmZeiger>("frmZeiger", &frmDivuru::cmdZeiger, 1)),
     AusMenue<frmDivuru, Divuru::frmReibung>("frmReibung", &frmDivuru::cmdGedSchw, 1),
     AusMenue<frmDivuru, Divuru::frmErzwSchw>("frmErzwSchw", &frmDivuru::cmdErzwSchw, 1),
+    Verbergend(AusMenue<frmDivuru, Divuru::frmGruppengeschwindigkeit>("frmGruppengeschwindigkeit",
+                                                                      &frmDivuru::cmdGruppenge, 1)),
 };
 
 }  // namespace

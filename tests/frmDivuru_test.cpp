@@ -12,6 +12,8 @@
 #include "Einheiten.h"
 #include "Waehrenddessen.h"
 #include "frmDivuru.h"
+#include "frmFourier.h"
+#include "frmGruppengeschwindigkeit.h"
 #include "frmInterferenzen.h"
 #include "frmLissajous.h"
 #include "frmPeriode.h"
@@ -21,6 +23,8 @@
 using Zuradazerur::frmPeriode;
 
 using Divuru::frmDivuru;
+using Divuru::frmFourier;
+using Divuru::frmGruppengeschwindigkeit;
 using Divuru::frmInterferenzen;
 using Divuru::frmLissajous;
 using Divuru::frmStehendeWelle;
@@ -49,6 +53,8 @@ class DivuruMenue : public ::testing::Test {
     FormInstanz<frmStehendeWelle>()->Unload();
     FormInstanz<frmInterferenzen>()->Unload();
     FormInstanz<frmLissajous>()->Unload();
+    FormInstanz<frmFourier>()->Unload();
+    FormInstanz<frmGruppengeschwindigkeit>()->Unload();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     Einheiten::SetzeBildschirm(0, 0);
   }
@@ -193,12 +199,15 @@ struct Verlassen {
   std::function<void(Form*)> zurueck;
 };
 
+// 'start' begins the drawing; a series of the Fourier form is left while it
+// waits for "nächstes k" after its first order.
 template <class F>
-Verlassen Fall(const char* name, Schaltflaeche* frmDivuru::*knopf, bool pausieren) {
+Verlassen Fall(const char* name, Schaltflaeche* frmDivuru::*knopf, bool pausieren,
+               Schaltflaeche* F::*start = &F::cmdBerechnen) {
   return {name,
           [knopf](frmDivuru& m) { return m.*knopf; },
           [] { return FormInstanz<F>(); },
-          [](Form* f) { static_cast<F*>(f)->cmdBerechnen->click(); },
+          [start](Form* f) { (static_cast<F*>(f)->*start)->click(); },
           [pausieren](Form* f) {
             auto* g = static_cast<F*>(f);
             const bool gezeichnet = g->Picture1->Aufzeichnung().size() > 4;
@@ -223,6 +232,8 @@ class DivuruVerlassen : public ::testing::TestWithParam<Verlassen> {
   void TearDown() override {
     FormInstanz<frmInterferenzen>()->Unload();
     FormInstanz<frmLissajous>()->Unload();
+    FormInstanz<frmFourier>()->Unload();
+    FormInstanz<frmGruppengeschwindigkeit>()->Unload();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     Einheiten::SetzeBildschirm(0, 0);
   }
@@ -255,7 +266,12 @@ TEST_P(DivuruVerlassen, HidingADrawingFormReturnsTheMenuAtOnceAndLeavesTheProces
 INSTANTIATE_TEST_SUITE_P(Formen, DivuruVerlassen,
                          ::testing::Values(Fall<frmInterferenzen>("Interferenzen", &frmDivuru::cmdInterfer, false),
                                            Fall<frmLissajous>("Lissajous", &frmDivuru::cmdLissajous, false),
-                                           Fall<frmLissajous>("LissajousInDerPause", &frmDivuru::cmdLissajous, true)),
+                                           Fall<frmLissajous>("LissajousInDerPause", &frmDivuru::cmdLissajous, true),
+                                           Fall<frmFourier>("FourierWartend", &frmDivuru::cmdFourier, false,
+                                                            &frmFourier::cmdRechteck),
+                                           Fall<frmGruppengeschwindigkeit>("Gruppengeschwindigkeit",
+                                                                           &frmDivuru::cmdGruppenge, false,
+                                                                           &frmGruppengeschwindigkeit::cmdWeiter)),
                          [](const ::testing::TestParamInfo<Verlassen>& i) { return std::string(i.param.name); });
 
 namespace {

@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "Farbfolge.h"
+
 namespace Divuru::Fourier {
 
 std::vector<Ordnung> Ordnungen(Funktion f, std::int64_t H) {
@@ -30,7 +32,7 @@ std::vector<Ordnung> Ordnungen(Funktion f, std::int64_t H) {
 
 int Startfarbe(Funktion f) { return f == Funktion::Halbwelle ? 12 : 11; }
 
-int NaechsteFarbe(int farbe) { return farbe + 1 == 15 ? 0 : farbe + 1; }
+int NaechsteFarbe(int farbe) { return Farbfolge::Naechste(farbe, {{15, 0}}); }
 
 float Konstante(std::int64_t H) { return float(2 / 3.1416 * double(H) / 10); }
 
