@@ -258,3 +258,55 @@ TEST_F(Fourier, FormulaTextsOfEachSeriesWithBalancedBrackets) {
     EXPECT_EQ(tiefe, 0) << c.text;
   }
 }
+
+// After its last order each series holds the exact finite partial sum, here
+// summed afresh in long double (w = 25.1328 / W, A = H/10): at 0, at a quarter
+// of the fundamental's period (x_25) and at half of it (x_50), where the odd
+// series vanish. The presses per series and each order's colour go with it.
+TEST_F(Fourier, EachSeriesEndsOnItsExactPartialSum) {
+  using LD = long double;
+  const LD W = LD(f->Bildbreite), H = LD(f->Bildhoehe), A = H / 10, w = LD(25.1328) / W;
+  const LD pi = LD(3.1416);  // as the half-wave's coefficients are computed
+  auto S = [&](int i, const std::vector<int>& ks, const std::function<LD(int)>& a, bool kosinusAbZwei, LD c) {
+    const LD x = LD(i) / 400 * W;
+    LD s = c;
+    for (int k : ks) s += a(k) * (kosinusAbZwei && k > 1 ? std::cos(LD(k) * x * w) : std::sin(LD(k) * x * w));
+    return s;
+  };
+  std::vector<int> ungerade, alle, halbwelle = {1};
+  for (int k = 1; k <= 19; k += 2) ungerade.push_back(k);
+  for (int k = 1; k <= 20; ++k) alle.push_back(k);
+  for (int k = 2; k <= 20; k += 2) halbwelle.push_back(k);
+  struct Fall {
+    Schaltflaeche* frmFourier::*knopf;
+    std::vector<int> ks;
+    std::function<LD(int)> a;
+    bool halbwelle;
+    std::vector<int> farben;  // of each press's order
+  } faelle[] = {
+      {&frmFourier::cmdRechteck, ungerade, [&](int k) { return A / k; }, false, {12, 13, 14, 0, 1, 2, 3, 4, 5, 6}},
+      {&frmFourier::cmdDreieck, ungerade, [&](int k) { return (k % 4 == 1 ? A : -A) / k / k; }, false,
+       {12, 13, 14, 0, 1, 2, 3, 4, 5, 6}},
+      {&frmFourier::cmdSaegezahn, alle, [&](int k) { return A / k; }, false,
+       {12, 13, 14, 0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 0, 1}},
+      {&frmFourier::cmdHalbwelle, halbwelle,
+       [&](int k) { return k == 1 ? A : -4 / pi * A / LD(k - 1) / LD(k + 1); }, true,
+       {12, 13, 14, 0, 1, 2, 3, 4, 5, 6, 7, 8}},
+  };
+  for (const Fall& c : faelle) {
+    std::vector<int> farben;
+    Reihe(f->*c.knopf, [&](const QString&) {
+      farben.push_back(f->Farbe);
+      return true;
+    });
+    EXPECT_EQ(farben, c.farben) << "presses and colours";
+    const LD konstante = c.halbwelle ? 2 / pi * A : 0;
+    for (int i : {0, 25, 50}) {
+      const LD soll = S(i, c.ks, c.a, c.halbwelle, konstante);
+      EXPECT_NEAR(LD(f->Gesamtwerte[i]), soll, 2e-5 * A) << "i = " << i;
+      if (i == 50 && !c.halbwelle) {
+        EXPECT_LT(std::abs(LD(f->Gesamtwerte[i])), 1e-4 * A) << "odd series at half period";
+      }
+    }
+  }
+}
