@@ -2,6 +2,7 @@
 
 #include "Farben.h"
 #include "Schrift.h"
+#include "Schriftanpassung.h"
 #include "Titel.h"
 #include "Zahlanzeige.h"
 
@@ -63,6 +64,7 @@ void Form1::Form_Load() {
   Zentriert(Label1, 0.02 * SH);
   Picture1->setHeight(0.6 * SH);
   Zentriert(Picture1, 0.08 * SH);
+  Schriftanpassung::Darueber(*Label1, Picture1->Top(), Label1->font());
   Picture1->Scale(0, 0, 700, 600);
   Label3->Move(310, 280);
   Label4->Move(400, 280);

@@ -1,6 +1,7 @@
 #include "Form1.h"
 
 #include <QStringList>
+#include <algorithm>
 
 #include "Farben.h"
 #include "Schrift.h"
@@ -81,6 +82,7 @@ void Form1::Form_Load() {
   Platziere(Shape1, 0.03 * SW, 1800);
   Platziere(Shape2, 0.03 * SW, 3120);
   VScroll1->Move(0.93 * SW, 0.156 * SH, VScroll1->Width(), 0.4 * SH);
+  Label2->setWidth(std::min(1215.0, 0.09 * SW));  // ends at the edge of a narrow screen
   Platziere(Label2, 0.91 * SW, 0.57 * SH);
   Platziere(cmdStart, 0.1 * SW, 0.8 * SH);
   Platziere(cmdWeiter, cmdStart->Left() + 0.24 * SW, cmdStart->Top());

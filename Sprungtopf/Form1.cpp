@@ -2,6 +2,7 @@
 
 #include "Farben.h"
 #include "Schrift.h"
+#include "Schriftanpassung.h"
 #include "Zahlanzeige.h"
 
 namespace Sprungtopf {
@@ -120,6 +121,8 @@ void Form1::Form_Load() {
       "kann gewählt werden. Sobald die Taste 'Einzelsprung' geklickt wird, wird einer der 10 Flöhe\r\n"
       "von einem Zufallsgenerator aufgerufen, seinen Wirt zu wechseln. Die zeitliche Verteilung\r\n"
       "der Flöhe und ihr Mittelwert sind das Thema dieses Programmes."));
+  Schriftanpassung::Anpassen(*Label5, Label5->font());
+  Schriftanpassung::Darueber(*Label4, Label5->Top(), Label4->font());
   Platziere(Label6, 0.044 * SW, 0.18 * SH);
   Platziere(Label16, 0.26 * SW, 0.32 * SH);
   Platziere(Label17, 0.26 * SW, 0.36 * SH);

@@ -3,6 +3,7 @@
 #include "Ereignisse.h"
 #include "Farben.h"
 #include "Schrift.h"
+#include "Schriftanpassung.h"
 #include "Wellenpaket.h"
 #include "Zahlanzeige.h"
 
@@ -73,6 +74,7 @@ void Form1::Form_Load() {
   const float W = float(SW), H = float(SH);
   Label1->Move(0, 0.02 * H, W, Label1->Height());
   Label2->Move(0, 0.08 * H, W, 0.15 * H);
+  Schriftanpassung::Darueber(*Label1, Label2->Top(), Label1->font());
   Picture1->Move(0.05 * W, 0.2 * H, 0.9 * W, 0.25 * H);
   Picture2->Move(0.05 * W, 0.46 * H, 0.9 * W, 0.25 * H);
   Platziere(HScrollP, 0.05 * W, 0.73 * H);

@@ -2,6 +2,7 @@
 
 #include "Farben.h"
 #include "Schrift.h"
+#include "Schriftanpassung.h"
 #include "Textpanel.h"
 #include "Titel.h"
 #include "Bildgroesse.h"
@@ -32,6 +33,7 @@ void Schwingungsformular::Plotlayout(bool gross, double oben1, double oben2) {
   Label2->setSchrift(Schrift(sans, gross ? 14 : 12, true));
   Zentriert(Label1, oben1 * SH);
   Zentriert(Label2, oben2 * SH);
+  Schriftanpassung::Darueber(*Label1, Label2->Top(), Label1->font());
   Picture1->Move(0.05 * SW, 0.2 * SH, 0.9 * SW, 0.5 * SH);
   BildgroesseLesen(*Picture1, Bildbreite, Bildhoehe);
 }

@@ -2,6 +2,7 @@
 
 #include <QFontMetricsF>
 #include <QRectF>
+#include <algorithm>
 #include <cmath>
 #include <functional>
 
@@ -44,6 +45,12 @@ void Anpassen(Bezeichnung& label, const QFont& entwurf, double kleinste) {
     const QSize noetig = label.sizeHint();
     return noetig.width() <= label.width() && noetig.height() <= label.height();
   }));
+}
+void Darueber(Bezeichnung& label, double unten, const QFont& entwurf, double kleinste) {
+  if (label.Top() + label.Height() <= unten) return;
+  label.setAutoSize(false);
+  label.setHeight(std::max(1.0, unten - label.Top()));
+  Anpassen(label, entwurf, kleinste);
 }
 void Anpassen(Zeichenflaeche& bild, const QString& text, double breite, const QFont& entwurf, double kleinste) {
   // Measured as the surface prints.

@@ -14,6 +14,7 @@
 
 #include "DrehPBild.h"
 #include "Einheiten.h"
+#include "Linie.h"
 #include "Quadrat.h"
 #include "Schriftanpassung.h"
 #include "frmDrallrad.h"
@@ -32,7 +33,20 @@
 #include "Divuru/frmZeiger.h"
 #include "Divuru/frmZirkularwelle.h"
 #include "Funktakt/Funktakt.h"
+#include "Divuru/frmErzwSchw.h"
+#include "Divuru/frmReibung.h"
+#include "Feldkino/Form1.h"
+#include "Kernschwund/Kernschwund.h"
+#include "Ladekette/Form1.h"
+#include "Regenzahl/Form1.h"
 #include "Rovodi/Rovodi.h"
+#include "Rovoru/Rovoru.h"
+#include "Sprungtopf/Form1.h"
+#include "Termleiter/Termleiter.h"
+#include "Termleiter/frmH_Atom.h"
+#include "Termleiter/frmOszillator.h"
+#include "Wogenbund/Form1.h"
+#include "Zaviv/Form1.h"
 #include "Zeve/Form1.h"
 
 using Zuradazerur::DrehPBild;
@@ -74,7 +88,12 @@ const Formfall Formen[] = {
     Fall<Divuru::frmZirkularwelle>("frmZirkularwelle"), Fall<Divuru::frmZeiger>("frmZeiger"),
     Fall<Divuru::frmFourier>("frmFourier"), Fall<Divuru::frmGruppengeschwindigkeit>("frmGruppengeschwindigkeit"),
     Fall<Zeve::Form1>("Zeve Form1"), Fall<Funktakt::Funktakt>("Funktakt"),
-    Fall<Rovodi::Rovodi>("Rovodi"),
+    Fall<Divuru::frmReibung>("frmReibung"), Fall<Divuru::frmErzwSchw>("frmErzwSchw"),
+    Fall<Rovodi::Rovodi>("Rovodi"), Fall<Feldkino::Form1>("Feldkino"), Fall<Ladekette::Form1>("Ladekette"),
+    Fall<Sprungtopf::Form1>("Sprungtopf"), Fall<Kernschwund::Kernschwund>("Kernschwund"),
+    Fall<Regenzahl::Form1>("Regenzahl"), Fall<Termleiter::Termleiter>("Termleiter"),
+    Fall<Termleiter::frmH_Atom>("frmH_Atom"), Fall<Termleiter::frmOszillator>("frmOszillator"),
+    Fall<Zaviv::Form1>("Zaviv"), Fall<Rovoru::Rovoru>("Rovoru"), Fall<Wogenbund::Form1>("Wogenbund"),
 };
 
 QString OhneZugriffstaste(QString t) {
@@ -146,8 +165,10 @@ TEST(Kleinbildschirm, EveryFormFitsItsControlsAndTextsOnSmallAndScaledScreens) {
       }
       for (std::size_t i = 0; i < ctl.size(); ++i)
         for (std::size_t j = i + 1; j < ctl.size(); ++j) {
-          // Frames stacked at one place are shown in turn (the standing wave's cycle).
-          if (ctl[i]->geometry() != ctl[j]->geometry()) {
+          // Frames stacked at one place are shown in turn (the standing wave's cycle);
+          // line controls may cross, as the axes of a drawing do.
+          const bool linien = qobject_cast<Linie*>(ctl[i]) && qobject_cast<Linie*>(ctl[j]);
+          if (ctl[i]->geometry() != ctl[j]->geometry() && !linien) {
             EXPECT_FALSE(Bedeckt(ctl[i]).intersects(Bedeckt(ctl[j])))
               << Name(ctl[i]) << " and " << Name(ctl[j]) << " cover each other";
           }

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <QFontMetricsF>
+#include <algorithm>
 
 #include "Bezeichnung.h"
 #include "Form.h"
@@ -63,6 +64,33 @@ TEST(Schriftanpassung, ALabelShrinksToShowItsWholeCaptionAndGrowsBackWhenItFits)
   label.setGeometry(0, 0, 900, 400);
   Schriftanpassung::Anpassen(label, entwurf);
   EXPECT_EQ(label.font().pointSizeF(), 12);
+}
+
+// A title above the next control: left as it is when it ends above it, else
+// cut to end there with a font that shows its whole text (two lines here).
+TEST(Schriftanpassung, ALabelAboveAnotherEndsAboveItWithItsWholeText) {
+  Form form;
+  const QFont entwurf = Schrift(QStringLiteral("MS Sans Serif"), 24, true);
+  const QString titel = QStringLiteral("Ged\u00e4mpfte Schwingung\r\n(viskose und trockene Reibung)");
+  struct Fall {
+    double unten;  // twips
+    bool kleiner;
+  } faelle[] = {{3000, false}, {900, true}};
+  for (const Fall& c : faelle) {
+    Bezeichnung label(&form);
+    label.setAutoSize(true);
+    label.setSchrift(entwurf);
+    label.setCaption(titel);
+    label.Move(0, 150, 9000, label.Height());
+    const double hoehe = label.Height();
+    Schriftanpassung::Darueber(label, c.unten, entwurf);
+    EXPECT_LE(label.Top() + label.Height(), std::max(c.unten, 150 + hoehe)) << c.unten;
+    EXPECT_EQ(label.font().pointSizeF() < 24, c.kleiner) << c.unten;
+    if (c.kleiner) {
+      EXPECT_LE(label.Top() + label.Height(), c.unten + 15);
+      EXPECT_LE(label.sizeHint().height(), label.height()) << "the whole text shows";
+    }
+  }
 }
 
 TEST(Schriftanpassung, APrintedLineShrinksToTheSurfaceWidthItIsGiven) {

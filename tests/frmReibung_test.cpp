@@ -41,15 +41,17 @@ TEST_F(Reibung, LayoutAndFontByScreenWidth) {
   const struct {
     std::int64_t sw, sh;
     bool gross;
-  } Faelle[] = {{11999, 9000, false}, {12000, 9000, true}, {15360, 11520, true},
-                {28800, 16200, true}, {40000, 22500, true}};
+    int titel;  // points: 24 on a large screen, one less where two lines of 24 reach the formula
+  } Faelle[] = {{11999, 9000, false, 18}, {12000, 9000, true, 23}, {15360, 11520, true, 24},
+                {28800, 16200, true, 24}, {40000, 22500, true, 24}};
   for (const auto& c : Faelle) {
     Schliessen();
     Laden(c.sw, c.sh);
     const double SW = double(c.sw), SH = double(c.sh);
     SCOPED_TRACE(c.sw);
     EXPECT_EQ(f->Caption().toStdString(), "Form1");
-    EXPECT_EQ(Punkte(f->Label1), c.gross ? 24 : 18);
+    EXPECT_EQ(Punkte(f->Label1), c.titel);
+    EXPECT_LE(f->Label1->Top() + f->Label1->Height(), f->Label2->Top()) << "the title ends above the formula";
     EXPECT_EQ(Punkte(f->Label2), c.gross ? 14 : 12);
     EXPECT_NEAR(f->Label2->Width(), 7695, tpp);
     EXPECT_NEAR(f->Label2->Height(), 735, tpp);
