@@ -1,9 +1,16 @@
 #include "Zeitgeber.h"
 
+#include "Ereignisse.h"
+
 Zeitgeber::Zeitgeber(QObject* form, int intervall, bool aktiv)
     : QObject(form), intervall_(intervall), aktiv_(aktiv) {
   uhr_.setTimerType(Qt::PreciseTimer);
-  connect(&uhr_, &QTimer::timeout, this, &Zeitgeber::Timer);
+  connect(&uhr_, &QTimer::timeout, this, [this] {
+    if (ProgrammEndet())
+      uhr_.stop();
+    else
+      emit Timer();
+  });
   Neu();
 }
 

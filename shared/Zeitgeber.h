@@ -1,7 +1,8 @@
 #pragma once
 // Timer control: interval in milliseconds, enabled or not. It ticks also
 // while its form is hidden; an interval set in its tick handler applies from
-// the next tick. Interval 0 stops it.
+// the next tick. Interval 0 stops it. Once the program ends it never ticks
+// again, also in the events still pending before the process leaves.
 #include <QObject>
 #include <QTimer>
 

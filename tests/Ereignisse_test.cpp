@@ -9,6 +9,7 @@
 
 #include "Ereignisse.h"
 #include "Form.h"
+#include "Zeitgeber.h"
 
 namespace {
 using Uhrzeit = std::chrono::steady_clock;
@@ -65,6 +66,23 @@ TEST_F(Schlafwaechter, NoSleepAtZeroOrAfterTheProgramEnd) {
     WarteAufEreignisseHoechstens(ende ? 2000 : 0);
     EXPECT_LT(MsSeit(start), 500) << ende;
   }
+}
+
+// A running timer of the start form ticks no more once the program ends, also
+// where its events still run before the process leaves.
+TEST_F(Schlafwaechter, NoTimerTicksAfterTheProgramEnd) {
+  Form f;
+  Zeitgeber takt(&f, 2, true);
+  int ticks = 0;
+  QObject::connect(&takt, &Zeitgeber::Timer, [&] { ++ticks; });
+  const auto start = Uhrzeit::now();
+  while (ticks == 0 && MsSeit(start) < 5000) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+  ASSERT_GT(ticks, 0);
+  Programmende();
+  const int bisEnde = ticks;
+  const auto danach = Uhrzeit::now();
+  while (MsSeit(danach) < 50) QCoreApplication::processEvents();
+  EXPECT_EQ(ticks, bisEnde);
 }
 
 TEST_F(Schlafwaechter, PollingRunGoesThroughThePumpSeamAndEndsWithItsForm) {
