@@ -34,7 +34,8 @@ public:
     Stufen Stufe;
     float xMax = 0;   // largest displacement of the current window
 
-    // From rest at x = 0, v = 0; the first plotted point is at t = 0.
+    // Its own start, in place of the release at x = 10: from rest at x = 0,
+    // v = 0; the first plotted point is at t = 0.
     void Start();
     // A window continues where the last one left t, x and v; it keeps its
     // starting state, so that it can be computed again.

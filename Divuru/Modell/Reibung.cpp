@@ -37,14 +37,6 @@ float Huelle(float t, float D)
     return static_cast<float>(10.0 * std::exp(-D / 2.0 * t));
 }
 
-void Schwinger::Start()
-{
-    Perioden_neu();
-    t = 0.0f;
-    x = 10.0f;
-    v = 0.0f;
-}
-
 }  // namespace Reibung
 
 }  // namespace Divuru

@@ -24,9 +24,6 @@ class Schwinger : public Zuradazerur::Schwingung::Zeitlauf<float> {
 public:
     float k = 1, D = 0, R = 0;
 
-    // x = 10, v = 0, t = 0, empty list.
-    void Start();
-
 protected:
     void Schritt() override { Euler_Schritt(x, v, a, t, k, D, R); }
 };

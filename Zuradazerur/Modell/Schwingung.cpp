@@ -104,14 +104,6 @@ std::vector<Zeitmarke> Zeitmarken_Schritte(long long W, std::int64_t ersterSchri
     return m;
 }
 
-void NL_Oszillator::Start()
-{
-    Perioden_neu();
-    t = 0.0f;
-    x = 10.0f;
-    v = 0.0f;
-}
-
 }  // namespace Schwingung
 
 }  // namespace Zuradazerur

@@ -88,6 +88,15 @@ public:
     Zeit t{};      // the time of the running integration
     Zeit tAlt{};   // time of the last downward zero crossing
 
+    // Released from rest: x = 10, v = 0, t = 0, empty list.
+    void Start()
+    {
+        Perioden_neu();
+        t = Zeit{};
+        x = 10.0f;
+        v = 0.0f;
+    }
+
 protected:
     bool Periode_eintragen() override
     {
@@ -120,9 +129,6 @@ std::vector<Zeitmarke> Zeitmarken_Schritte(long long W, std::int64_t ersterSchri
 class NL_Oszillator : public Zeitlauf<float> {
 public:
     float k = 1, p = 0, D = 0;
-
-    // x = 10, v = 0, t = 0, empty list.
-    void Start();
 
 protected:
     void Schritt() override { Euler_Schritt(x, v, a, t, k, p, D); }
