@@ -111,7 +111,9 @@ TEST(ErzwungeneSchwingung, UndampedResonanceGrowsLikeTSinT)
         EXPECT_NEAR(f[i].xMax, Spitze, 0.002 * Spitze);
         auto randnah = [&](double t) { return t > f[i].letzter * 0.01 - 0.5 || t < f[i].erster * 0.01 + 0.5; };
         const bool amRand = randnah(tSpitze) || randnah(f[i].tMax);
-        if (!amRand) EXPECT_NEAR(f[i].tMax, tSpitze, 0.1);
+        if (!amRand) {
+          EXPECT_NEAR(f[i].tMax, tSpitze, 0.1);
+        }
         if (i > 0 && !amRand && !vorherAmRand) {
             const double Zuwachs = f[i].xMax - f[i - 1].xMax;
             EXPECT_TRUE(std::fabs(Zuwachs - 16 * Pi) < 0.5 || std::fabs(Zuwachs - 14 * Pi) < 0.5) << Zuwachs;

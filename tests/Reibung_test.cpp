@@ -83,7 +83,9 @@ TEST(ViskoseReibung, NoCrossingAtOrBeyondTheAperiodicLimit)
         EXPECT_EQ(o.Nulldurchgang, 0) << f.k << " " << f.D << " " << f.R;
         for (const auto& z : o.Bahn)
             ASSERT_GE(z.x, 0.0f);
-        if (f.k == 0) EXPECT_EQ(o.Bahn.back().x, 10.0f);
+        if (f.k == 0) {
+          EXPECT_EQ(o.Bahn.back().x, 10.0f);
+        }
     }
 }
 

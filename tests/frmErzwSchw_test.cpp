@@ -74,7 +74,9 @@ TEST_F(ErzwSchw, LayoutAndFontByScreenWidth) {
     EXPECT_NEAR(f->Text2->Top(), 0.45 * SH, tpp);
     EXPECT_NEAR(f->Text3->Left(), 0.12 * SW, tpp);
     for (QWidget* w : f->findChildren<QWidget*>()) {
-      if (w->parentWidget() == f) EXPECT_TRUE(f->rect().contains(w->geometry())) << w->metaObject()->className();
+      if (w->parentWidget() == f) {
+        EXPECT_TRUE(f->rect().contains(w->geometry())) << w->metaObject()->className();
+      }
     }
     for (Textfeld* t : {f->Text1, f->Text2, f->Text3}) EXPECT_TRUE(f->Picture1->rect().contains(t->geometry()));
   }
@@ -136,7 +138,9 @@ TEST_F(ErzwSchw, ResonanceWindowAfterWindow) {
     vorher = m;
     EXPECT_EQ(Eintraege().size(), 7);
     for (const QString& e : Eintraege()) EXPECT_TRUE(e == "6,28" || e == "6,29") << e.toStdString();
-    if (fenster == 1) EXPECT_EQ(Beschriftungen(ops), (QStringList{"60s", "70s", "80s", "90s"}));
+    if (fenster == 1) {
+      EXPECT_EQ(Beschriftungen(ops), (QStringList{"60s", "70s", "80s", "90s"}));
+    }
   }
 }
 

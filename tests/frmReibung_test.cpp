@@ -71,7 +71,9 @@ TEST_F(Reibung, LayoutAndFontByScreenWidth) {
     EXPECT_NEAR(f->lblm->Left(), 0.62 * SW, tpp);
     EXPECT_NEAR(f->lblk->Top(), 0.74 * SH, tpp);
     for (QWidget* w : f->findChildren<QWidget*>()) {
-      if (w->parentWidget() == f) EXPECT_TRUE(f->rect().contains(w->geometry())) << w->metaObject()->className();
+      if (w->parentWidget() == f) {
+        EXPECT_TRUE(f->rect().contains(w->geometry())) << w->metaObject()->className();
+      }
     }
     EXPECT_TRUE(f->Picture1->rect().contains(f->Text1->geometry()));
   }
@@ -161,7 +163,9 @@ TEST_F(Reibung, CasesThroughTheSliders) {
     const auto ops = Neu(f->Picture1);
     EXPECT_EQ(ops.Linien().Farbe(9).size(), c.Marker);
     EXPECT_EQ(size_t(Eintraege().size()), c.Marker > 0 ? c.Marker - 1 : 0);
-    if (!std::isnan(c.Ende)) EXPECT_NEAR(Ende(ops), c.Ende, c.tol + 1e-4);
+    if (!std::isnan(c.Ende)) {
+      EXPECT_NEAR(Ende(ops), c.Ende, c.tol + 1e-4);
+    }
   }
 }
 
@@ -212,8 +216,12 @@ TEST_F(Reibung, EnvelopeOrNoticeForDryFriction) {
   EXPECT_EQ(gruen[0].x1, 0);
   for (size_t i = 1; i + 1 < n; ++i) {
     const double y = lauf[i].y2, vor = lauf[i - 1].y2, nach = lauf[i + 1].y2;
-    if (y < vor && y <= nach) EXPECT_NEAR(y, gruen[i].y2, 0.01 * H) << i;       // a maximum of x
-    if (y > vor && y >= nach) EXPECT_NEAR(y, gruen[n + i].y2, 0.01 * H) << i;   // a minimum
+    if (y < vor && y <= nach) {
+      EXPECT_NEAR(y, gruen[i].y2, 0.01 * H) << i; // a maximum of x
+    }
+    if (y > vor && y >= nach) {
+      EXPECT_NEAR(y, gruen[n + i].y2, 0.01 * H) << i; // a minimum
+    }
   }
 
   f->VScrollR->setValue(100);
@@ -302,7 +310,9 @@ TEST_F(Reibung, ExplanationText) {
   EXPECT_GT(t[0].y1, 0);
   EXPECT_NEAR(t[7].y1 - t[6].y1, 2 * (t[6].y1 - t[5].y1), 1e-6);
   for (const QString& l : z)
-    if (!l.isEmpty()) EXPECT_TRUE(l.startsWith(QStringLiteral("  "))) << l.toStdString();
+    if (!l.isEmpty()) {
+      EXPECT_TRUE(l.startsWith(QStringLiteral("  "))) << l.toStdString();
+    }
   EXPECT_EQ(f->Picture1->Schriftart().pointSizeF(), 12);
   EXPECT_TRUE(f->Picture1->Schriftart().bold());
 }
