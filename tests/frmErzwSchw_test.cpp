@@ -8,21 +8,15 @@
 #include <cmath>
 
 #include "Farben.h"
-#include "Formlader.h"
+#include "hilfen/Schwingungslader.h"
 #include "frmErzwSchw.h"
 
 using Divuru::frmErzwSchw;
 
 namespace {
 
-struct ErzwSchw : Formlader<frmErzwSchw> {
-  void Geladen() override { f->Picture1->Aufzeichnen(true); }
-  static Zeichnungen Neu(Zeichenflaeche* z) { return Zeichnungen::Neu(z); }
-  QStringList Eintraege() const {
-    const QString liste = f->PeriodenText;
-    EXPECT_TRUE(liste.startsWith(QStringLiteral("Perioden in s : \r\n"))) << liste.toStdString();
-    return liste.mid(18).split(QStringLiteral("  "), Qt::SkipEmptyParts);
-  }
+struct ErzwSchw : Schwingungslader<frmErzwSchw> {
+  ErzwSchw() : Schwingungslader(QStringLiteral("Perioden in s : ")) {}
   // The maximum display's value.
   double Maximum() const {
     const QString t = f->Text4->Text();
@@ -35,8 +29,6 @@ struct ErzwSchw : Formlader<frmErzwSchw> {
     return l;
   }
 };
-
-double Punkte(const QWidget* w) { return w->font().pointSizeF(); }
 
 }  // namespace
 

@@ -9,7 +9,7 @@
 #include <cmath>
 
 #include "Farben.h"
-#include "Formlader.h"
+#include "hilfen/Schwingungslader.h"
 #include "frmMenue.h"
 #include "frmNL_Schwing.h"
 
@@ -18,21 +18,13 @@ using Zuradazerur::frmNL_Schwing;
 
 namespace {
 
-struct NL_Schwing : Formlader<frmNL_Schwing> {
+struct NL_Schwing : Schwingungslader<frmNL_Schwing> {
+  NL_Schwing() : Schwingungslader(QStringLiteral("Perioden in s : ")) {}
   void Geladen() override {
-    f->Picture1->Aufzeichnen(true);
+    Schwingungslader::Geladen();
     f->Picture2->Aufzeichnen(true);
   }
-  static Zeichnungen Neu(Zeichenflaeche* z) { return Zeichnungen::Neu(z); }
-  // The periods of the list after its header line.
-  QStringList Eintraege() const {
-    const QString liste = f->PeriodenText;
-    EXPECT_TRUE(liste.startsWith(QStringLiteral("Perioden in s : \r\n"))) << liste.toStdString();
-    return liste.mid(18).split(QStringLiteral("  "), Qt::SkipEmptyParts);
-  }
 };
-
-double Punkte(const QWidget* w) { return w->font().pointSizeF(); }
 
 }  // namespace
 

@@ -8,30 +8,21 @@
 #include <cmath>
 
 #include "Farben.h"
-#include "Formlader.h"
+#include "hilfen/Schwingungslader.h"
 #include "frmReibung.h"
 
 using Divuru::frmReibung;
 
 namespace {
 
-struct Reibung : Formlader<frmReibung> {
-  void Geladen() override { f->Picture1->Aufzeichnen(true); }
-  static Zeichnungen Neu(Zeichenflaeche* z) { return Zeichnungen::Neu(z); }
-  // The periods of the list after its header line.
-  QStringList Eintraege() const {
-    const QString liste = f->PeriodenText;
-    EXPECT_TRUE(liste.startsWith(QStringLiteral("Periods in s : \r\n"))) << liste.toStdString();
-    return liste.mid(17).split(QStringLiteral("  "), Qt::SkipEmptyParts);
-  }
+struct Reibung : Schwingungslader<frmReibung> {
+  Reibung() : Schwingungslader(QStringLiteral("Periods in s : ")) {}
   // The displacement of the curve's last point.
   double Ende(const Zeichnungen& ops) const {
     const double H = double(f->Bildhoehe);
     return (H / 2 - ops.Linien().Farbe(12).back().y2) / (0.04 * H);
   }
 };
-
-double Punkte(const QWidget* w) { return w->font().pointSizeF(); }
 
 }  // namespace
 
