@@ -42,14 +42,16 @@ struct Bildschirm {
 };
 void PrintTo(const Bildschirm& s, std::ostream* os) { *os << s.sw << " x " << s.sh << " twips"; }
 
-class DivuruMenue : public ::testing::Test {
+// The menu loaded on a 1024 x 768 screen; afterwards the forms that hide
+// (and so stay loaded) are unloaded, so that every test starts afresh.
+template <class Basis>
+class MitMenue : public Basis {
  protected:
   void SetUp() override {
     Einheiten::SetzeBildschirm(15360, 11520, 15);
     m.Laden();
   }
   void TearDown() override {
-    // The forms that hide stay loaded: every test starts afresh.
     FormInstanz<frmStehendeWelle>()->Unload();
     FormInstanz<frmInterferenzen>()->Unload();
     FormInstanz<frmLissajous>()->Unload();
@@ -58,13 +60,17 @@ class DivuruMenue : public ::testing::Test {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     Einheiten::SetzeBildschirm(0, 0);
   }
+  frmDivuru m;
+};
+
+class DivuruMenue : public MitMenue<::testing::Test> {
+ protected:
   static void Laufen(int ms) { LassEreignisseLaufen(ms); }
   // Clicks a menu button; 'darin' runs while its form is shown and must end the show.
   void Oeffne(Schaltflaeche* knopf, std::function<void()> darin) {
     QTimer::singleShot(0, darin);
     knopf->click();
   }
-  frmDivuru m;
 };
 }  // namespace
 
@@ -223,22 +229,7 @@ Verlassen Fall(const char* name, Schaltflaeche* frmDivuru::*knopf, bool pausiere
 
 void PrintTo(const Verlassen& v, std::ostream* os) { *os << v.name; }
 
-class DivuruVerlassen : public ::testing::TestWithParam<Verlassen> {
- protected:
-  void SetUp() override {
-    Einheiten::SetzeBildschirm(15360, 11520, 15);
-    m.Laden();
-  }
-  void TearDown() override {
-    FormInstanz<frmInterferenzen>()->Unload();
-    FormInstanz<frmLissajous>()->Unload();
-    FormInstanz<frmFourier>()->Unload();
-    FormInstanz<frmGruppengeschwindigkeit>()->Unload();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    Einheiten::SetzeBildschirm(0, 0);
-  }
-  frmDivuru m;
-};
+class DivuruVerlassen : public MitMenue<::testing::TestWithParam<Verlassen>> {};
 }  // namespace
 
 TEST_P(DivuruVerlassen, HidingADrawingFormReturnsTheMenuAtOnceAndLeavesTheProcessIdle) {
