@@ -1,7 +1,8 @@
 #include "Lesung.h"
 
 #include <QByteArray>
-#include <cstdlib>
+#include <charconv>
+#include <algorithm>
 
 #include "Zahlen.h"
 
@@ -9,11 +10,47 @@ namespace Zahl {
 namespace {
 bool IstZiffer(QChar c) { return c >= '0' && c <= '9'; }
 
-// strtod of the collected characters; an overflow gives an infinity.
+// The number of integer digits of the collected characters' value (<= 0 for
+// a value below 1, 0 for zero): tells an overflow from an underflow.
+long Groessenordnung(const char* a, const char* b) {
+  long ganzeStellen = 0, fuehrendeNullen = 0;
+  bool nachPunkt = false, signifikant = false;
+  for (; a != b && *a != 'e'; ++a) {
+    if (*a == '.') {
+      nachPunkt = true;
+    } else if (!signifikant && *a == '0') {
+      if (nachPunkt) ++fuehrendeNullen;
+    } else {
+      signifikant = true;
+      if (!nachPunkt) ++ganzeStellen;
+    }
+  }
+  if (!signifikant) return 0;
+  long exponent = 0;
+  if (a != b) {
+    ++a;
+    const bool negativ = a != b && *a == '-';
+    if (a != b && (*a == '-' || *a == '+')) ++a;
+    for (; a != b && *a >= '0' && *a <= '9'; ++a) exponent = std::min(exponent * 10 + (*a - '0'), 1000000L);
+    if (negativ) exponent = -exponent;
+  }
+  return (ganzeStellen > 0 ? ganzeStellen : -fuehrendeNullen) + exponent;
+}
+
+// The collected characters (sign, digits, a point, an exponent) as a double,
+// whatever the C library's locale; an overflow is out of range, an underflow 0.
 Lesung<double> Umgewandelt(const QByteArray& zeichen) {
-  const double wert = std::strtod(zeichen.constData(), nullptr);
-  if (std::isinf(wert)) return Lesung<double>::Ueberlauf(wert < 0);
-  return Lesung<double>::MitWert(wert);
+  const char* a = zeichen.constData();
+  const char* const b = a + zeichen.size();
+  const bool negativ = a != b && *a == '-';
+  if (a != b && (*a == '+' || *a == '-')) ++a;
+  double wert = 0;
+  const auto r = std::from_chars(a, b, wert);
+  if (r.ec == std::errc::result_out_of_range) {
+    if (Groessenordnung(a, b) > 0) return Lesung<double>::Ueberlauf(negativ);
+    wert = 0;
+  }
+  return Lesung<double>::MitWert(negativ ? -wert : wert);
 }
 }  // namespace
 

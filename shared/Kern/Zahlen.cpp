@@ -1,9 +1,8 @@
 #include "Zahlen.h"
 
 #include <QLocale>
+#include <charconv>
 #include <cmath>
-#include <cstdio>
-#include <cstdlib>
 #include <limits>
 
 #include "Lesung.h"
@@ -28,14 +27,21 @@ QChar Dezimaltrenner() {
 
 namespace {
 
+// x in the given format with 'stellen' significant digits (general) or
+// 'stellen' - 1 decimals of the mantissa (scientific), always with a point,
+// whatever the C library's locale.
+QString Formatiert(double x, std::chars_format art, int stellen) {
+  char puffer[64];
+  const auto r = std::to_chars(puffer, puffer + sizeof puffer, x, art, stellen);
+  return QString::fromLatin1(puffer, int(r.ptr - puffer));
+}
+
 // Shortest %g form with the given number of significant digits, in the
 // style "1E+07" / "1,5E-05" for the exponent form.
 QString Gekuerzt(double x, int stellen, QChar trenner) {
   if (x == 0 || std::isnan(x)) return QStringLiteral("0");
   if (std::isinf(x)) return x > 0 ? QStringLiteral("1E+308") : QStringLiteral("-1E+308");
-  char puffer[64];
-  std::snprintf(puffer, sizeof puffer, "%.*g", stellen, x);
-  QString s = QString::fromLatin1(puffer);
+  const QString s = Formatiert(x, std::chars_format::general, stellen);
   QString mantisse = s, exponent;
   const int e = s.indexOf('e');
   if (e >= 0) {
@@ -62,10 +68,8 @@ QString Ganz(long long x) { return QString::number(x); }
 // half away from zero to n decimals.
 QString MusterAus(double x, int stellen, int n) {
   if (!std::isfinite(x)) x = 0;
-  char puffer[64];
-  std::snprintf(puffer, sizeof puffer, "%.*e", stellen - 1, x);
   // parse mantissa digits and exponent
-  QString s = QString::fromLatin1(puffer);
+  QString s = Formatiert(x, std::chars_format::scientific, stellen - 1);
   bool negativ = s.startsWith('-');
   if (negativ) s.remove(0, 1);
   const int e = s.indexOf('e');
