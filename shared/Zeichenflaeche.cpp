@@ -358,17 +358,18 @@ void Zeichenflaeche::setBild(const QImage& bild, bool autoSize) {
 void Zeichenflaeche::paintEvent(QPaintEvent* e) {
   MalerBeenden();
   QPainter p(this);
-  p.drawImage(e->rect(), bild_, QRectF(QPointF(e->rect().topLeft()) * devicePixelRatioF(),
-                                       QSizeF(e->rect().size()) * devicePixelRatioF()));
+  const QRect r = rect();
+  // The drawing shows only inside the border, at every scaling of the screen.
+  const QRect ziel = e->rect() & (rahmen_ ? r.adjusted(1, 1, -1, -1) : r);
+  const qreal dpr = devicePixelRatioF();
+  p.drawImage(ziel, bild_, QRectF(QPointF(ziel.topLeft()) * dpr, QSizeF(ziel.size()) * dpr));
   if (rahmen_) {
-    // A sunken single border over the drawing's outermost pixels; not part of the drawing.
-    const QRect r = rect();
-    p.setPen(QColor(0x80, 0x80, 0x80));
-    p.drawLine(r.topLeft(), r.topRight());
-    p.drawLine(r.topLeft(), r.bottomLeft());
-    p.setPen(QColor(0xE0, 0xE0, 0xE0));
-    p.drawLine(r.bottomLeft(), r.bottomRight());
-    p.drawLine(r.topRight(), r.bottomRight());
+    // A sunken single border on the outermost pixels; not part of the drawing.
+    const QColor dunkel(0x80, 0x80, 0x80), hell(0xE0, 0xE0, 0xE0);
+    p.fillRect(QRect(0, 0, r.width(), 1), dunkel);
+    p.fillRect(QRect(0, 0, 1, r.height()), dunkel);
+    p.fillRect(QRect(0, r.height() - 1, r.width(), 1), hell);
+    p.fillRect(QRect(r.width() - 1, 0, 1, r.height()), hell);
   }
 }
 

@@ -190,6 +190,30 @@ TEST_F(Flaeche, BorderIsNotPartOfTheDrawing) {
   EXPECT_NE(bildschirm.pixel(0, 0), qRgb(255, 255, 255)) << "the border shows on screen";
 }
 
+TEST_F(Flaeche, TheDrawingStaysInsideTheBorderAtEveryScaling) {
+  // The picture as the screen shows it at 100 % and 200 %: the border takes
+  // the outermost pixel on each side, the drawing begins right inside it.
+  bild->setBackColor(Palettenfarbe(12));
+  for (const int s : {1, 2}) {
+    QImage schirm(200 * s, 200 * s, QImage::Format_RGB32);
+    schirm.setDevicePixelRatio(s);
+    schirm.fill(Qt::green);
+    bild->render(&schirm);
+    const int rand = 200 * s - 1;
+    QString aufDemRand, nichtInnen;
+    for (int i = s; i <= rand - s; ++i) {
+      for (int k = 0; k <= s; ++k)
+        for (const QPoint p : {QPoint(k, i), QPoint(rand - k, i), QPoint(i, k), QPoint(i, rand - k)}) {
+          const bool rot = schirm.pixel(p) == qRgb(255, 0, 0);
+          QString& fehler = k < s ? aufDemRand : nichtInnen;
+          if (rot == (k < s) && fehler.isEmpty()) fehler = QStringLiteral("%1, %2").arg(p.x()).arg(p.y());
+        }
+    }
+    EXPECT_EQ(aufDemRand.toStdString(), "") << "the drawing on the border at " << s << "x";
+    EXPECT_EQ(nichtInnen.toStdString(), "") << "the drawing missing inside the border at " << s << "x";
+  }
+}
+
 TEST_F(Flaeche, SolidFillFillsCirclesAndSectorsButNotOpenArcs) {
   bild->Scale(-100, -100, 200, 200);
   bild->setFillStyle(Zeichenflaeche::Voll);
