@@ -1,5 +1,8 @@
 #include "Titel.h"
 
+#include <QFontMetricsF>
+#include <cmath>
+
 #include "Bezeichnung.h"
 #include "Schrift.h"
 
@@ -19,5 +22,9 @@ Bezeichnung* RoterTitel(QWidget* container, const QString& text, double punkte) 
 }
 
 Bezeichnung* RoterTitel(QWidget* container, const QString& text, double punkte, double breite, double hoehe) {
-  return Gestalten(new Bezeichnung(container, text, breite, hoehe), punkte);
+  Bezeichnung* l = Gestalten(new Bezeichnung(container, text, breite, hoehe), punkte);
+  // A designed height below one line of the font would cut its descenders.
+  const int zeile = int(std::ceil(QFontMetricsF(l->font()).height()));
+  if (l->height() < zeile) l->resize(l->width(), zeile);
+  return l;
 }
