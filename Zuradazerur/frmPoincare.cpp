@@ -315,6 +315,9 @@ void frmPoincare::Marke() {
   Picture2->Line(x, 0, x, Bildhoehe2, Palettenfarbe(Markenfarbe));
 }
 
-void frmPoincare::Ansage(std::int16_t n) { Label2->setCaption(Ansagen.at(n)); }
+void frmPoincare::Ansage(std::int16_t n) {
+  Label2->setCaption(Ansagen.at(n));
+  Schriftanpassung::Anpassen(*Label2, Schrift(QStringLiteral("MS Sans Serif"), 9.75, true));
+}
 
 }  // namespace Zuradazerur
