@@ -478,10 +478,10 @@ QFont frmDrallrad::TextSchrift(const QString& text) { return PanelSchrift(Arial,
 
 QFont frmDrallrad::PanelSchrift(const QString& name, double gross, double klein, const QString& text) {
   // A screen just above the threshold (1024 x 768) is too small for some texts
-  // at 'gross', and one at it (800 x 600) for the help at 'klein'.
+  // at 'gross', one at it (800 x 600) for the help at 'klein', and a low wide
+  // one (960 x 540) for the help at either.
   Label5->setCaption(text);
-  Schriftanpassung::Anpassen(*Label5, Schrift(name, GrossBild ? gross : klein),
-                             GrossBild ? klein : Schriftanpassung::Kleinste);
+  Schriftanpassung::Anpassen(*Label5, Schrift(name, GrossBild ? gross : klein));
   return Label5->font();
 }
 
