@@ -5,6 +5,7 @@
 #include "Ereignisse.h"
 #include "Farben.h"
 #include "Schrift.h"
+#include "Schriftanpassung.h"
 #include "Uhr.h"
 
 namespace Funktakt {
@@ -83,9 +84,12 @@ void Funktakt::Form_Load() {
                      "ein Telegramm mit Uhrzeit und Datum\r\n"
                      "der kommenden Minute, Bit für Bit\r\n"
                      "in den 59 Sekunden der laufenden Minute."));
+  // On a low screen the text ends at the picture's bottom.
+  Schriftanpassung::Darueber(*Label2, 600, Schrift(Sans, 18, true));
   Label3->Move(0, 12, 1000, Label3->Height());
   Label3->setSchrift(Schrift(Sans, GrosserBildschirm() ? 18 : 14, true));
   Label3->setCaption(QStringLiteral("Gesetzliche Zeit mit Funktakt"));
+  Schriftanpassung::Darueber(*Label3, 60, Label3->font());
   Label4->Move(0, 60, 1000, Label4->Height());
   Label4->setSchrift(Schrift(Sans, GrosserBildschirm() ? 14 : 10, true));
   Label4->setCaption(
