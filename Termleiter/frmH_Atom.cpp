@@ -39,9 +39,7 @@ void frmH_Atom::cmdBerechnen_Click() {
 }
 
 void frmH_Atom::Text1_Change() {
-  const auto e = EnergieAusText(Text1->Text());
-  if (!e) return;
-  EnergieEV = e->Gespeichert;
+  EnergieEV = EnergieAusText(Text1->Text()).Gespeichert;
   Energieanzeige(Zahl::Text(EnergieEV));
 }
 

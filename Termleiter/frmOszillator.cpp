@@ -60,10 +60,9 @@ void frmOszillator::VScroll1_Change() {
 }
 
 void frmOszillator::Text1_Change() {
-  const auto e = EnergieAusText(Text1->Text(), 2);
-  if (!e) return;
-  EnergieDoppelt = e->Gespeichert;
-  Energieanzeige(Zahl::Text(e->Eingabe));
+  const Energie e = EnergieAusText(Text1->Text(), 2);
+  EnergieDoppelt = e.Gespeichert;
+  Energieanzeige(Zahl::Text(e.Eingabe));
 }
 
 void frmOszillator::cmdHilfe_Click() {

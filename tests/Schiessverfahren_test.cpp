@@ -167,32 +167,31 @@ TEST(Schiessverfahren, ARunEndsAtTheFirstNonFiniteValue) {
   }
 }
 
-TEST(Schiessverfahren, EnergyReadWithAPointAndHugeValuesRefused) {
+TEST(Schiessverfahren, EnergyReadWithAPointAndHugeValuesHeldAtTheSingleBound) {
   QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+  const double grenze = std::numeric_limits<float>::max();
   const struct {
     const char* text;
     double faktor;
-    bool angenommen;
     double eingabe;
     float gespeichert;
   } faelle[] = {
-      {"-13.608087", 1, true, -13.608087, -13.608087f},
-      {"-13,6", 1, true, -13, -13},  // a comma ends the number
-      {"abc", 1, true, 0, 0},
-      {"", 1, true, 0, 0},
-      {" 0.4", 2, true, 0.4, 0.8f},
-      {"3e38", 1, true, 3e38, 3e38f},
-      {"4e38", 1, false, 0, 0},  // beyond the Single range
-      {"-4e38", 1, false, 0, 0},
-      {"1e400", 1, false, 0, 0},  // beyond the double range
-      {"2e38", 2, false, 0, 0},   // its double beyond the Single range
-      {"1.5e38", 2, true, 1.5e38, 3e38f},
+      {"-13.608087", 1, -13.608087, -13.608087f},
+      {"-13,6", 1, -13, -13},  // a comma ends the number
+      {"abc", 1, 0, 0},
+      {"", 1, 0, 0},
+      {" 0.4", 2, 0.4, 0.8f},
+      {"3e38", 1, 3e38, 3e38f},
+      {"4e38", 1, grenze, float(grenze)},  // beyond the Single range
+      {"-4e38", 1, -grenze, -float(grenze)},
+      {"1e400", 1, grenze, float(grenze)},     // beyond the double range
+      {"2e38", 2, grenze / 2, float(grenze)},  // its double beyond the Single range
+      {"-1e400", 2, -grenze / 2, -float(grenze)},
+      {"1.5e38", 2, 1.5e38, 3e38f},
   };
   for (const auto& c : faelle) {
-    const auto e = EnergieAusText(QString::fromUtf8(c.text), c.faktor);
-    ASSERT_EQ(e.has_value(), c.angenommen) << c.text;
-    if (!e) continue;
-    EXPECT_EQ(e->Eingabe, c.eingabe) << c.text;
-    EXPECT_EQ(e->Gespeichert, c.gespeichert) << c.text;
+    const Energie e = EnergieAusText(QString::fromUtf8(c.text), c.faktor);
+    EXPECT_EQ(e.Eingabe, c.eingabe) << c.text;
+    EXPECT_EQ(e.Gespeichert, c.gespeichert) << c.text;
   }
 }

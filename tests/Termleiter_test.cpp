@@ -4,6 +4,7 @@
 
 #include <QFontInfo>
 #include <cmath>
+#include <limits>
 
 #include "Formlader.h"
 #include "Schiessverfahren.h"
@@ -24,7 +25,8 @@ struct Eigenwertform : Formlader<F> {
     return Zeichnungen::Von(this->f->Picture1);
   }
   Zeichnungen Kurve(const Zeichnungen& z) const { return z.Linien().Farbe(12).Stift(2); }
-  void Tippe(const char* text) { this->f->Text1->setText(QString::fromUtf8(text)); }
+  void Tippe(const char* text) { Tippe(QString::fromUtf8(text)); }
+  void Tippe(const QString& text) { this->f->Text1->setText(text); }
 };
 using TermleiterH_Atom = Eigenwertform<Termleiter::frmH_Atom>;
 using TermleiterOszillator = Eigenwertform<Termleiter::frmOszillator>;
@@ -110,7 +112,8 @@ TEST_F(TermleiterH_Atom, AnOverflowingRunDrawsOnlyFinitePoints) {
   }
 }
 
-TEST_F(TermleiterH_Atom, EnergyBoxReadsWithAPointAndRefusesHugeValues) {
+TEST_F(TermleiterH_Atom, EnergyBoxReadsWithAPointAndHoldsHugeValuesAtTheSingleBound) {
+  const float grenze = std::numeric_limits<float>::max();
   const struct {
     const char* text;
     float energie;
@@ -121,8 +124,8 @@ TEST_F(TermleiterH_Atom, EnergyBoxReadsWithAPointAndRefusesHugeValues) {
       {"", 0, "Energie = 0 eV"},
       {"x", 0, "Energie = 0 eV"},
       {"-3", -3, "Energie = -3 eV"},
-      {"1e39", -3, "Energie = -3 eV"},  // beyond the Single range: kept
-      {"-1e400", -3, "Energie = -3 eV"},
+      {"1e39", grenze, "Energie = 3,402823E+38 eV"},  // beyond the Single range
+      {"-1e400", -grenze, "Energie = -3,402823E+38 eV"},
   };
   for (const auto& c : faelle) {
     Tippe(c.text);
@@ -238,7 +241,8 @@ TEST_F(TermleiterOszillator, ScrollBarRescalesAndReruns) {
   }
 }
 
-TEST_F(TermleiterOszillator, EnergyBoxDoublesAndRefusesWhatLeavesTheSingleRange) {
+TEST_F(TermleiterOszillator, EnergyBoxDoublesAndHoldsWhatLeavesTheSingleRangeAtItsBound) {
+  const float grenze = std::numeric_limits<float>::max();
   const struct {
     const char* text;
     float doppelt;
@@ -250,8 +254,8 @@ TEST_F(TermleiterOszillator, EnergyBoxDoublesAndRefusesWhatLeavesTheSingleRange)
       {"abc", 0, "Energie = 0 eV"},
       {"1.5e38", 3e38f, "Energie = 1,5E+38 eV"},
       {"1.0000000000001", 2, "Energie = 1,0000000000001 eV"},  // the Double's 15 digits
-      {"2e38", 2, "Energie = 1,0000000000001 eV"},             // doubled beyond the Single range: kept
-      {"1e309", 2, "Energie = 1,0000000000001 eV"},
+      {"2e38", grenze, "Energie = 1,70141173319264E+38 eV"},   // doubled beyond the Single range
+      {"-1e309", -grenze, "Energie = -1,70141173319264E+38 eV"},
   };
   for (const auto& c : faelle) {
     Tippe(c.text);
@@ -260,6 +264,42 @@ TEST_F(TermleiterOszillator, EnergyBoxDoublesAndRefusesWhatLeavesTheSingleRange)
   }
   Tippe("2e38");
   for (const Op& op : Berechnen()) EXPECT_TRUE(Endlich(op));
+}
+
+// Typed key by key, the label follows the box's whole text, not a part of it
+// taken on the way ("1e3" on the way to "1e39"), and a run takes the number
+// the label shows: typing that number draws the same curve.
+namespace {
+struct Eingabefall {
+  const char* text;
+  const char* zahl;  // in the label
+};
+template <class F>
+void LaufNimmtWasDasLabelZeigt(Eigenwertform<F>& t, std::initializer_list<Eingabefall> faelle) {
+  for (const Eingabefall& c : faelle) {
+    t.Tippe("");
+    for (const char* z = c.text; *z; ++z) t.f->Text1->Tippe(QChar(*z));
+    ASSERT_EQ(t.f->Text1->Text().toStdString(), c.text);
+    EXPECT_EQ(t.f->Label1->Caption().toStdString(), std::string("Energie = ") + c.zahl + " eV") << c.text;
+    const Zeichnungen getippt = t.Kurve(t.Berechnen());
+    QString gezeigteZahl = t.f->Label1->Caption();
+    gezeigteZahl.remove(QStringLiteral("Energie = ")).remove(QStringLiteral(" eV"));
+    t.Tippe(gezeigteZahl.replace(',', '.'));
+    const Zeichnungen gezeigt = t.Kurve(t.Berechnen());
+    ASSERT_EQ(getippt.size(), gezeigt.size()) << c.text;
+    for (std::size_t i = 0; i < getippt.size(); ++i) {
+      EXPECT_EQ(getippt[i].x2, gezeigt[i].x2) << c.text;
+      EXPECT_EQ(getippt[i].y2, gezeigt[i].y2) << c.text;
+    }
+  }
+}
+}  // namespace
+TEST_F(TermleiterH_Atom, TypedKeyByKeyARunTakesTheEnergyTheLabelShows) {
+  LaufNimmtWasDasLabelZeigt(*this, {{"1e39", "3,402823E+38"}, {"-1e400", "-3,402823E+38"}, {"-2.5e1", "-25"}});
+}
+TEST_F(TermleiterOszillator, TypedKeyByKeyARunTakesTheEnergyTheLabelShows) {
+  LaufNimmtWasDasLabelZeigt(
+      *this, {{"2e38", "1,70141173319264E+38"}, {"1e309", "1,70141173319264E+38"}, {"0.5002164841", "0,5002164841"}});
 }
 
 TEST_F(TermleiterOszillator, HelpHidesTheFormulaAndARunShowsItAgain) {

@@ -6,14 +6,14 @@
 
 namespace Termleiter {
 
-std::optional<Energie> EnergieAusText(const QString& text, double faktor) {
-  const Zahl::Lesung<double> l = Zahl::LiesMitPunkt(text);
-  if (l.AusserhalbBereich()) return std::nullopt;
-  const double v = l.Wert();
+Energie EnergieAusText(const QString& text, double faktor) {
+  // Beyond the double range the reading gives the double's bound.
+  const double v = Zahl::LiesMitPunkt(text).Wert();
+  const double grenze = std::numeric_limits<float>::max();
   const double gespeichert = faktor * v;
-  // Converting a double beyond the float range to float is undefined.
-  if (!(std::fabs(gespeichert) <= std::numeric_limits<float>::max())) return std::nullopt;
-  return Energie{v, float(gespeichert)};
+  if (std::fabs(gespeichert) <= grenze) return {v, float(gespeichert)};
+  const double gehalten = std::copysign(grenze, gespeichert);
+  return {gehalten / faktor, float(gehalten)};
 }
 
 }  // namespace Termleiter

@@ -7,7 +7,6 @@
 #include <QString>
 #include <cmath>
 #include <cstdint>
-#include <optional>
 
 namespace Termleiter {
 
@@ -88,12 +87,13 @@ inline Endzustand Rechne(float EnergieDoppelt) {
 }  // namespace Oszillator
 
 // A typed energy read with a decimal point (0 when not numeric, a comma ends
-// the number). Nothing when the value, or its stored multiple, leaves the
-// Single range: the form keeps its energy.
+// the number). Where the value, or its stored multiple, leaves the Single
+// range it is held at the Single's bound: the energy follows the box's whole
+// text, never a part of it typed before.
 struct Energie {
-  double Eingabe = 0;     // as read
+  double Eingabe = 0;     // as read, or held so that faktor * Eingabe is the bound
   float Gespeichert = 0;  // faktor * Eingabe as Single
 };
-std::optional<Energie> EnergieAusText(const QString& text, double faktor = 1);
+Energie EnergieAusText(const QString& text, double faktor = 1);
 
 }  // namespace Termleiter
