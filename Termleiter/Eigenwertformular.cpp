@@ -1,15 +1,24 @@
 #include "Eigenwertformular.h"
 
+#include <QFontMetricsF>
+#include <algorithm>
+#include <cmath>
+
+#include "Einheiten.h"
 #include "Erklaerungstext.h"
 #include "Farben.h"
 #include "Schrift.h"
+#include "Schriftanpassung.h"
 #include "Titel.h"
 
 namespace Termleiter {
 
 namespace {
 const QString sans = QStringLiteral("MS Sans Serif");
-}
+QFont Fett() { return Schrift(sans, 9.75, true); }
+// Between the energy label's end and the help button, in twips.
+constexpr double Abstand = 120;
+}  // namespace
 
 Eigenwertformular::Eigenwertformular(const QString& titel, const QString& energietext) {
   setCaption(titel);
@@ -20,12 +29,12 @@ Eigenwertformular::Eigenwertformular(const QString& titel, const QString& energi
   Label3->setAlignment(Bezeichnung::Mitte);
   Picture1 = new Zeichenflaeche(this);
   Picture1->setBackColor(Fensterfarbe());
-  const QFont fett = Schrift(sans, 9.75, true);
   cmdBerechnen = new Schaltflaeche(this, QStringLiteral("&Berechnen"), 1815, 495);
   Text1 = new Textfeld(this, false, 1215, 375);
-  Text1->setSchrift(fett);
+  Text1->setSchrift(Fett());
   Label1 = new Bezeichnung(this, QStringLiteral("Energie = ") + energietext + QStringLiteral("  eV"), 2415, 375);
-  Label1->setSchrift(fett);
+  Label1->setSchrift(Fett());
+  Label1->setWordWrap(true);
   cmdHilfe = new Schaltflaeche(this, QStringLiteral("&Erklärung"), 1815, 495);
   cmdEnde = new Schaltflaeche(this, QStringLiteral("&Zurück"), 1815, 495);
   verbinde(cmdEnde, &Schaltflaeche::Click, &Eigenwertformular::cmdEnde_Click);
@@ -43,7 +52,14 @@ void Eigenwertformular::Layout(double breite, double labelLinks) {
   RechtsBuendig(cmdEnde, 0.95 * SW, 0.8 * SH);
   Platziere(cmdHilfe, 0.78 * SW - cmdEnde->Width(), 0.8 * SH);
   Platziere(Text1, 0.25 * SW, 0.805 * SH);
-  Platziere(Label1, labelLinks * SW, 0.81 * SH);
+  // The energy label reaches to the help button and wraps onto a second line
+  // below, so that a Double's 15 digits with sign and exponent stay whole;
+  // where they still do not, its font shrinks.
+  const QFontMetricsF zeile(Fett());
+  const double zweiZeilen = Einheiten::TwipsAusPixel(std::ceil(zeile.height() + zeile.lineSpacing()));
+  Label1->Move(labelLinks * SW, 0.81 * SH, cmdHilfe->Left() - Abstand - labelLinks * SW,
+               std::max(Label1->Height(), zweiZeilen));
+  Schriftanpassung::Anpassen(*Label1, Fett());
   Picture1->setSchrift(Schrift(sans, Gross() ? 14 : 10, true));
 }
 
@@ -76,6 +92,7 @@ void Eigenwertformular::Achse(double breite, double abstand, int von, int bis, i
 
 void Eigenwertformular::Energieanzeige(const QString& zahl) {
   Label1->setCaption(QStringLiteral("Energie = ") + zahl + QStringLiteral(" eV"));
+  Schriftanpassung::Anpassen(*Label1, Fett());
 }
 
 }  // namespace Termleiter

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <QFontInfo>
+#include <QFontMetricsF>
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -335,3 +337,47 @@ void LiegtFrei(Eigenwertform<F>& t) {
 }
 TEST_F(TermleiterH_Atom, ControlsOnScreenAndClearOfEachOther) { LiegtFrei(*this); }
 TEST_F(TermleiterOszillator, ControlsOnScreenAndClearOfEachOther) { LiegtFrei(*this); }
+
+// The longest energies the label shows (a Single's 7 digits in the hydrogen
+// form, a Double's 15 in the oscillator's, with sign and exponent) stay whole
+// in the label's font, from the smallest screens up, clear of the help button.
+namespace {
+template <class F>
+void EnergieBleibtGanz(Eigenwertform<F>& t, std::initializer_list<Eingabefall> faelle) {
+  const struct {
+    const char* name;
+    std::int64_t sw, sh;
+  } schirme[] = {{"800x600", 12000, 9000},
+                 {"960x540 (1920x1080 at 200 %)", 14400, 8100},
+                 {"1024x768", 15360, 11520},
+                 {"1920x1080", 28800, 16200}};
+  for (const auto& s : schirme) {
+    t.Schliessen();
+    t.Laden(s.sw, s.sh);
+    const Bezeichnung& l = *t.f->Label1;
+    for (const Eingabefall& c : faelle) {
+      t.Tippe(c.text);
+      ASSERT_EQ(l.Caption().toStdString(), std::string("Energie = ") + c.zahl + " eV");
+      // Laid out as the label wraps it at word ends.
+      const QRect platz = l.contentsRect();
+      const QRectF noetig = QFontMetricsF(l.font()).boundingRect(
+          QRectF(0, 0, platz.width(), 1e6), Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, l.text());
+      EXPECT_LE(noetig.width(), platz.width()) << s.name << " " << c.text;
+      EXPECT_LE(noetig.height(), platz.height()) << s.name << " " << c.text;
+      EXPECT_LT(l.geometry().right(), t.f->cmdHilfe->geometry().left()) << s.name;
+      EXPECT_TRUE(t.f->rect().contains(l.geometry())) << s.name;
+      EXPECT_GE(l.font().pointSizeF(), 9) << "still read at a glance: " << s.name << " " << c.text;
+    }
+    t.Tippe("-1");
+    EXPECT_EQ(l.font().pointSizeF(), 9.75) << "a short energy keeps the designed font: " << s.name;
+  }
+}
+}  // namespace
+TEST_F(TermleiterH_Atom, LongestEnergiesStayWholeOnEveryScreen) {
+  EnergieBleibtGanz(*this, {{"-0.000001234567", "-1,234567E-06"}, {"-1.234567e-38", "-1,234567E-38"}});
+}
+TEST_F(TermleiterOszillator, LongestEnergiesStayWholeOnEveryScreen) {
+  EnergieBleibtGanz(*this, {{"0.5002164841", "0,5002164841"},
+                            {"-0.123456789012345", "-0,123456789012345"},
+                            {"-1.23456789012345e-300", "-1,23456789012345E-300"}});
+}
