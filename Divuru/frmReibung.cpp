@@ -14,6 +14,9 @@ frmReibung::frmReibung() {
   Label2->setCaption(QStringLiteral("m · d²x/dt² =  -  k · x  -  D · v  -  R · sgn(v)    (hier m = 1)"));
   Formel_fest(7695, 735);
   Text1->setRahmen(true);
+  // The box is only 0.07 SH high: a narrow margin keeps its two lines in
+  // sight on a low screen, without a scroll bar.
+  Text1->setInnenrand(2);
   cmdHuellkurve = new Schaltflaeche(this, QStringLiteral("&Hüllkurve"), 1455, 495);
   cmdErklaerung = new Schaltflaeche(this, QStringLiteral("&Erklärung"), 1455, 495);
   VScrollk = new VBildlaufleiste(this, 0, 200, 100, 1, 10);

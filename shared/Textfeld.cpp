@@ -72,6 +72,10 @@ void Textfeld::setRahmen(bool an) {
     einzeilig_->setFrame(an);
 }
 
+void Textfeld::setInnenrand(double pixel) {
+  if (mehrzeilig_) mehrzeilig_->document()->setDocumentMargin(pixel);
+}
+
 void Textfeld::resizeEvent(QResizeEvent* e) {
   QWidget::resizeEvent(e);
   GeometrieGeaendert();

@@ -19,6 +19,9 @@ class Textfeld : public Steuerelement<QWidget>, public Geometriefolger {
   void setAlignment(Ausrichtung a);
   void setReadOnly(bool an);
   void setRahmen(bool an);
+  // A multi-line box's blank room between its edge and its text, in pixels
+  // (4 unless told otherwise).
+  void setInnenrand(double pixel);
   bool Mehrzeilig() const { return mehrzeilig_ != nullptr; }
 
   // Sends a typed character as the user would (tests): a key press first,

@@ -3,6 +3,8 @@
 // reopening.
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
+#include <QScrollBar>
 #include <QTest>
 #include <QTextEdit>
 #include <cmath>
@@ -321,4 +323,35 @@ TEST_F(Reibung, ReopeningStartsFromTheLoadValues) {
   EXPECT_EQ(f->VScrollR->Value(), 0);
   EXPECT_FALSE(f->berechnet);
   EXPECT_TRUE(f->PeriodenText.isEmpty());
+}
+
+// The period box is only 0.07 SH high: on every screen the header and the
+// periods stand in it whole, without a scroll bar, as does the envelope's
+// notice for dry friction.
+TEST_F(Reibung, PeriodBoxShowsItsLinesWithoutScrollBar) {
+  const struct {
+    const char* name;
+    std::int64_t sw, sh;
+  } Schirme[] = {{"800x600", 12000, 9000},      {"1024x768", 15360, 11520}, {"1280x720", 19200, 10800},
+                 {"960x540 (200 %)", 14400, 8100}, {"1920x1080", 28800, 16200}};
+  for (const auto& s : Schirme) {
+    SCOPED_TRACE(s.name);
+    Schliessen();
+    Laden(s.sw, s.sh);
+    auto* kasten = static_cast<QTextEdit*>(f->Text1->Editor());
+    auto pruefe = [&](int zeilen) {
+      QCoreApplication::processEvents();
+      ASSERT_TRUE(f->Text1->Visible());
+      EXPECT_EQ(kasten->document()->lineCount(), zeilen);
+      EXPECT_FALSE(kasten->verticalScrollBar()->isVisible());
+      EXPECT_LE(kasten->document()->size().height(), kasten->viewport()->height());
+    };
+    f->cmdBerechnen->click();
+    f->cmdTabelle->click();
+    pruefe(2);
+    f->VScrollR->setValue(100);
+    f->cmdBerechnen->click();
+    f->cmdHuellkurve->click();
+    pruefe(1);
+  }
 }
