@@ -1,5 +1,7 @@
 #include "frmLissajous.h"
 
+#include <algorithm>
+
 #include "Farben.h"
 #include "Lissajous.h"
 #include "Zahlen.h"
@@ -55,6 +57,8 @@ void frmLissajous::Form_Load() {
   Platziere(lblDivurulaenge, 0.712 * SW, 0.54 * SH);
   Platziere(VScrollVerzoegerung, 0.82 * SW, 0.54 * SH);
   Platziere(lblVerzoegerung, 0.856 * SW, 0.54 * SH);
+  // On a narrow screen the wavelength label ends where the delay bar begins.
+  lblDivurulaenge->setWidth(std::min(lblDivurulaenge->Width(), VScrollVerzoegerung->Left() - lblDivurulaenge->Left()));
   Platziere(Label3, 0.68 * SW, 0.75 * SH);
   Platziere(cmdBerechnen, 0.68 * SW, 0.8 * SH);
   RechtsBuendig(cmdZurueck, 0.92 * SW, 0.8 * SH);

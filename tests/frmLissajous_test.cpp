@@ -11,6 +11,7 @@
 
 #include "Farben.h"
 #include "Lissajous.h"
+#include "Schriftanpassung.h"
 #include "Waehrenddessen.h"
 #include "Zahlen.h"
 #include "frmLissajous.h"
@@ -224,7 +225,16 @@ TEST_P(LissajousLayout, ControlsAtTheirFractionsInsideTheWindowAndApart) {
   EXPECT_NEAR(f->cmdZurueck->Left() + f->cmdZurueck->Width(), 0.92 * SW, tpp);
   EXPECT_NEAR(f->lblAmplitude->Left(), 0.856 * SW, tpp);
   TeileImFensterUndGetrennt();
+  // The wavelength label, narrowed to end at the delay bar on a narrow
+  // screen, still shows its whole designed and changed captions.
+  for (int v : {-1, 80, 600}) {
+    if (v >= 0) Setze(f->VScrollDivurulaenge, v);
+    const Bezeichnung* l = f->lblDivurulaenge;
+    EXPECT_TRUE(Schriftanpassung::Passt(l->text(), l->font(), l->contentsRect().size(), l->wordWrap()))
+        << l->text().toStdString() << " in " << l->width() << " px";
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Schirme, LissajousLayout,
-                         ::testing::Values(Schirm{15360, 11520}, Schirm{28800, 16200}, Schirm{19200, 10800}));
+                         ::testing::Values(Schirm{12000, 9000}, Schirm{15360, 11520}, Schirm{14400, 8100},
+                                           Schirm{28800, 16200}, Schirm{19200, 10800}));
