@@ -185,7 +185,7 @@ void frmErzwSchw::Antriebskurve() {
   const float w = Oszillator.w;
   Picture1->setCurrentX(0);
   Picture1->setCurrentY(H / 2 - H * (Erzwungen::Antrieb(erster * 0.01, w) * 0.04));
-  Schwingung::Pixelweg(Bildbreite, [&](float px, long i) {
+  Schwingung::Fensterweg(Bildbreite, [&](float px, long i) {
     const float Antrieb = Erzwungen::Antrieb((erster + i) * 0.01, w);
     Picture1->LineTo(px, H / 2 - H * (Antrieb * 0.04), Palettenfarbe(2));
   });

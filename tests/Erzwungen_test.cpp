@@ -145,16 +145,19 @@ TEST(ErzwungeneSchwingung, PeriodEntriesPerWindow)
     for (int i = 0; i < 3; ++i) EXPECT_EQ(f[i].Perioden.size(), 7u) << i;
 }
 
-// A window continues at the time its predecessor reached: its first point is
-// the step after the last one, for 5000 and 5001 steps a window.
+// Window n runs from step 5000 (n - 1) to 5000 n, the first one from rest
+// at t = 0: a window's first point is the last one of the window before, on
+// pictures whose Single positions reach the right edge in 5000 steps or in
+// 5001.
 TEST(ErzwungeneSchwingung, WindowsFollowStepByStep)
 {
-    for (long long breite : {13824LL, 15552LL, 9999LL}) {
+    for (long long breite : {13824LL, 15552LL, 9999LL, 10800LL}) {
+        SCOPED_TRACE(breite);
         const std::vector<Fenster> f = Rechne(1, 0.5f, 1, 5, breite);
-        EXPECT_EQ(f[0].erster, 0);
-        for (size_t i = 1; i < f.size(); ++i) EXPECT_EQ(f[i].erster, f[i - 1].letzter + 1) << breite;
-        const long n = long(f[0].letzter - f[0].erster + 1);
-        EXPECT_TRUE(n == 5000 || n == 5001) << n;
+        for (size_t i = 0; i < f.size(); ++i) {
+            EXPECT_EQ(f[i].erster, 5000 * std::int64_t(i));
+            EXPECT_EQ(f[i].letzter, 5000 * std::int64_t(i + 1));
+        }
     }
 }
 

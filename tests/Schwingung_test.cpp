@@ -251,8 +251,11 @@ TEST(Zeitmarken, SingleTimeTicksOfOneWindow)
     }
 }
 
-// From the step index the ticks of any window stand on whole seconds, also in
-// the hundredth window, where a Single time would have lost its hundredths.
+// From the step index the ticks of window n, 50 (n - 1) to 50 n s, stand on
+// whole seconds, also in the hundred-and-first window, where a Single time
+// would have lost its hundredths: 49 one-second ticks and four labels, on
+// pictures whose Single positions pass the right edge before the last step
+// (9999, 10800) or not.
 TEST(Zeitmarken, StepIndexTicksOfLaterWindows)
 {
     const struct {
@@ -262,20 +265,20 @@ TEST(Zeitmarken, StepIndexTicksOfLaterWindows)
     } Faelle[] = {
         {13824, 0, {10, 20, 30, 40}},
         {13824, 5000, {60, 70, 80, 90}},
-        {13824, 5001, {60, 70, 80, 90}},  // a window of 5001 steps moves the next one by a step
+        {10800, 100000, {1010, 1020, 1030, 1040}},
+        {9999, 5000, {60, 70, 80, 90}},
         {25920, 500000, {5010, 5020, 5030, 5040}},
-        {25920, 500050, {5010, 5020, 5030, 5040, 5050}},
     };
     for (const auto& c : Faelle) {
         SCOPED_TRACE(c.erster);
         const Marken m = Sortiert(Schwingung::Zeitmarken_Schritte(c.breite, c.erster));
         const float s = Schwingung::Pixelschritt(c.breite);
         ASSERT_EQ(m.Zehn, c.Zehn);
-        EXPECT_GE(m.Sekunden.size(), 49u);
-        EXPECT_LE(m.Sekunden.size(), 50u);
+        EXPECT_EQ(m.Sekunden.size(), 49u);
         for (size_t i = 0; i < m.ZehnPx.size(); ++i) {
             const double Schritt = double(c.Zehn[i]) * 100 - double(c.erster);
             EXPECT_NEAR(m.ZehnPx[i], Schritt * s, s) << c.Zehn[i];
         }
     }
 }
+

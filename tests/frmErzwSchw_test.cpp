@@ -136,6 +136,57 @@ TEST_F(ErzwSchw, ResonanceWindowAfterWindow) {
   }
 }
 
+// Window n shows exactly 50 (n - 1) to 50 n s: its first point is the last
+// state of the window before, then 5000 new steps follow. So each window has
+// 49 one-second ticks and the four labels 50 (n - 1) + 10 s to + 40 s, the
+// hundred-and-first as well.
+TEST_F(ErzwSchw, WindowsCoverExactlyFiftySecondsEach) {
+  const double W = double(f->Bildbreite), H = double(f->Bildhoehe), s = W / 5000;
+  f->VScrollD->setValue(50);
+  f->VScrollw->setValue(120);  // no zero crossing in the first step of these windows
+  const double w = f->Oszillator.w;
+  // the drive 2 cos(w t) as drawn at the time t
+  auto Antrieb = [&](double t) { return H / 2 - H * (float(2 * std::cos(w * t)) * 0.04); };
+  f->cmdBerechnen->click();
+  Zeichnungen ops = Neu(f->Picture1);
+  int fenster = 1;
+  double yVorher = H / 2;  // the first window starts at rest on the axis
+  for (const int n : {1, 2, 21, 101}) {
+    SCOPED_TRACE(n);
+    for (; fenster < n; ++fenster) {
+      yVorher = ops.Linien().Farbe(12).back().y2;
+      f->cmdWeiter->click();
+      ops = Neu(f->Picture1);
+    }
+    const double t0 = 50.0 * (n - 1);
+    EXPECT_EQ(f->Oszillator.Erster_Schritt(), 5000 * (n - 1));
+    EXPECT_EQ(f->Oszillator.t, 5000 * n);  // the last point, in steps of 0.01 s
+    const auto kurve = ops.Linien().Farbe(12).Stift(2), antrieb = ops.Linien().Farbe(2).Stift(2);
+    ASSERT_FALSE(kurve.empty());
+    ASSERT_FALSE(antrieb.empty());
+    EXPECT_EQ(kurve.size(), n == 1 ? 5001u : 5000u);
+    EXPECT_EQ(kurve.front().x1, 0);
+    EXPECT_EQ(kurve.front().y1, yVorher);
+    EXPECT_NEAR(kurve.back().x2, W, 0.5 * s);
+    EXPECT_NEAR(antrieb.front().y1, Antrieb(t0), 1e-3);
+    EXPECT_NEAR(antrieb.back().y2, Antrieb(t0 + 50), 1e-3);
+    EXPECT_NEAR(antrieb.back().x2, W, 0.5 * s);
+
+    int klein = 0, gross = 0;
+    for (const auto& l : ops.Linien().Farbe(0).Stift(1)) {
+      if (l.y1 == 0.49 * H && l.y2 == 0.51 * H) ++klein;
+      if (l.y1 == 0.48 * H && l.y2 == 0.52 * H) ++gross;
+    }
+    EXPECT_EQ(klein, 49);
+    EXPECT_EQ(gross, 4);
+    QStringList erwartet;
+    for (int i = 1; i <= 4; ++i) erwartet << QString::number(50 * (n - 1) + 10 * i) + QStringLiteral("s");
+    EXPECT_EQ(Beschriftungen(ops), erwartet);
+    const auto texte = ops.Texte();
+    for (size_t i = 0; i < texte.size() && i < 4; ++i) EXPECT_NEAR(texte[i].x1 + 140, (i + 1) * 1000 * s, 0.5 * s);
+  }
+}
+
 // The drive and x share the time axis: with D = 0.5 and w = 1, once settled,
 // x peaks a quarter period after the drive, at the amplitude A / (D w) = 4.
 TEST_F(ErzwSchw, SettledResonanceLagsTheDriveByAQuarterPeriod) {

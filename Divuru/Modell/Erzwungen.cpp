@@ -51,6 +51,19 @@ void Schwinger::Fenster_wiederholen()
     xMax = 0;
 }
 
+long Schwinger::Durchlauf(long long W)
+{
+    const std::int64_t erster = Erster_Schritt();
+    long n = 0;
+    Zuradazerur::Schwingung::Fensterweg(W, [&](float p, long i) {
+        if (t < erster + i) {
+            Schritt_bei(p);
+            ++n;
+        }
+    });
+    return n;
+}
+
 void Schwinger::Schritt()
 {
     RK_Schritt(x, v, a, Stufe, Zeit(), k, D, w);

@@ -3,6 +3,7 @@
 // Plain C++, no widgets.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 
 #include "Schwingung.h"
@@ -27,7 +28,8 @@ struct Stufen {
 void RK_Schritt(float& x, float& v, float& a, Stufen& s, double t, float k, float D, float w);
 
 // The run. Its time t is a step count (time = t * 0.01 s), so that window
-// after window keeps its step, its periods and its labels.
+// after window keeps its step, its periods and its labels. Window n shows
+// exactly 50 (n - 1) to 50 n s.
 class Schwinger : public Zuradazerur::Schwingung::Zeitlauf<std::int64_t> {
 public:
     float k = 1, w = 1, D = 0;
@@ -37,15 +39,22 @@ public:
     // Its own start, in place of the release at x = 10: from rest at x = 0,
     // v = 0; the first plotted point is at t = 0.
     void Start();
-    // A window continues where the last one left t, x and v; it keeps its
-    // starting state, so that it can be computed again.
+    // A window continues where the last one left t, x and v: that last
+    // state is its first point. It keeps its starting state, so that it can
+    // be computed again.
     void Fenster_beginnen();
     // Back to the start of the current window.
     void Fenster_wiederholen();
     // The time in s.
     double Zeit() const { return static_cast<double>(t) * 0.01; }
-    // The step of the window's first plotted point.
-    std::int64_t Erster_Schritt() const { return anfang_.t + 1; }
+    // The step of the window's first plotted point; the first window reaches
+    // it by the step from t = -0.01 s.
+    std::int64_t Erster_Schritt() const { return std::max<std::int64_t>(anfang_.t, 0); }
+
+    // Steps across the window (Fensterweg): at each plot position i the run
+    // is brought to the step Erster_Schritt() + i, so 5000 steps after the
+    // first point (one more in the first window). Returns the steps taken.
+    long Durchlauf(long long W) override;
 
 protected:
     void Schritt() override;

@@ -24,14 +24,17 @@ void Euler_Schritt(float& x, float& v, float& a, float& t, float k, float p, flo
 
 long Lauf::Durchlauf(long long W)
 {
-    return Pixelweg(W, [this](float p, long) {
-        px = p;
-        xAlt = x;
-        Schritt();
-        if (x < 0.0f && xAlt >= 0.0f)
-            Marker();
-        Punkt();
-    });
+    return Pixelweg(W, [this](float p, long) { Schritt_bei(p); });
+}
+
+void Lauf::Schritt_bei(float p)
+{
+    px = p;
+    xAlt = x;
+    Schritt();
+    if (x < 0.0f && xAlt >= 0.0f)
+        Marker();
+    Punkt();
 }
 
 void Lauf::Perioden_neu()
@@ -95,7 +98,7 @@ std::vector<Zeitmarke> Zeitmarken_Schritte(long long W, std::int64_t ersterSchri
     std::vector<Zeitmarke> m;
     for (const bool Zehn : {false, true}) {
         const std::int64_t Teiler = Zehn ? 1000 : 100;
-        Pixelweg(W, [&](float px, long i) {
+        Fensterweg(W, [&](float px, long i) {
             const std::int64_t s = ersterSchritt + i;
             if (s % Teiler == 0 && ImInneren(px, W))
                 m.push_back({px, Zehn, static_cast<long>(s / 100)});

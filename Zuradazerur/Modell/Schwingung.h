@@ -36,6 +36,22 @@ long Pixelweg(long long W, F Schritt)
     return n;
 }
 
+// Walks the plot positions of a window of exactly 50 s across a picture W
+// wide: px from 0 by Pixelschritt(W), Schritt(px, i) for i = 0 to 5000, also
+// where the Single sum passes W a little at the last one. Returns the number
+// of positions (0 for W <= 0).
+template <class F>
+long Fensterweg(long long W, F Schritt)
+{
+    const float s = Pixelschritt(W);
+    if (!(s > 0.0f))
+        return 0;
+    float px = 0.0f;
+    for (long i = 0; i <= 5000; ++i, px += s)
+        Schritt(px, i);
+    return 5001;
+}
+
 // The variables of one run, named as in the forms. A form (or a test) supplies
 // the integration step and may draw in Punkt and Marker; the running time and
 // its type belong to Zeitlauf below.
@@ -50,9 +66,10 @@ public:
     std::vector<float> Perioden;   // cut periods of the current run
 
     // Steps across a picture W wide: px from 0 by Pixelschritt(W) while
-    // px <= W; each step xAlt = x, Schritt(), Marker() at a downward zero
-    // crossing, Punkt(). Returns the number of steps (0 for W <= 0).
-    long Durchlauf(long long W);
+    // px <= W, a step at each (Schritt_bei). Returns the number of steps (0
+    // for W <= 0). A run shown in successive windows walks each window's
+    // positions instead (Fensterweg).
+    virtual long Durchlauf(long long W);
 
     // Empties the period list and the crossing count.
     void Perioden_neu();
@@ -60,6 +77,9 @@ public:
 protected:
     // One integration step of 0.01 s (advances the time as well).
     virtual void Schritt() = 0;
+    // The step at plot position p: xAlt = x, Schritt(), Marker() at a
+    // downward zero crossing, Punkt().
+    void Schritt_bei(float p);
     // After each step, at px.
     virtual void Punkt() {}
     // At a downward zero crossing; the base records the period.
@@ -121,8 +141,9 @@ struct Zeitmarke {
 // less than 0.01 past a whole second, a ten-second tick where t/10 lies less
 // than 0.001 from its integer part, labelled with the nearest whole second.
 std::vector<Zeitmarke> Zeitmarken_Single(long long W, float t0);
-// The same decided from the step index, the first plot position being step
-// ersterSchritt (time = step * 0.01 s): every 100th and every 1000th step.
+// The ticks of a window (Fensterweg) decided from the step index, its first
+// plot position being step ersterSchritt (time = step * 0.01 s): every 100th
+// and every 1000th step.
 std::vector<Zeitmarke> Zeitmarken_Schritte(long long W, std::int64_t ersterSchritt);
 
 // The oscillator with linear and cubic force.
