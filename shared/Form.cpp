@@ -19,7 +19,7 @@ Form::Form() : QWidget(nullptr) {
   setFont(StandardSchrift());
   setWindowTitle(QStringLiteral("Form1"));
   setAutoFillBackground(true);
-  new Bildtakt(this);
+  Bildtakt::Fenster(this);
 }
 
 Form::~Form() = default;

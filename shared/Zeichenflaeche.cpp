@@ -6,6 +6,7 @@
 #include <QStringList>
 #include <cmath>
 
+#include "Bildtakt.h"
 #include "Einheiten.h"
 #include "Schrift.h"
 #include "Zahlen.h"
@@ -39,12 +40,6 @@ Zeichenflaeche::Zeichenflaeche(QWidget* container, double breite, double hoehe)
     : Steuerelement<QWidget>(container), schrift_(Schrift(QStringLiteral("MS Sans Serif"), 8.25)) {
   setAttribute(Qt::WA_OpaquePaintEvent);
   setMouseTracking(true);
-  neuzeichnen_.setSingleShot(true);
-  neuzeichnen_.setInterval(16);  // one repaint per display frame at most
-  connect(&neuzeichnen_, &QTimer::timeout, this, [this] {
-    update(schmutzig_);
-    schmutzig_ = QRect();
-  });
   Move(0, 0, breite, hoehe);
 }
 
@@ -113,7 +108,22 @@ void Zeichenflaeche::setBorder(bool an) {
 void Zeichenflaeche::Geaendert(const QRectF& pixel) {
   const int rand = stift_ + 2;
   schmutzig_ |= pixel.toAlignedRect().adjusted(-rand, -rand, rand, rand);
-  if (!neuzeichnen_.isActive()) neuzeichnen_.start();
+  Vormerken();
+}
+
+// The changes go to the screen with the program's next frame.
+void Zeichenflaeche::Vormerken() {
+  if (vorgemerkt_) return;
+  vorgemerkt_ = true;
+  Bildtakt::Anfordern(this);
+}
+
+QWidget* Zeichenflaeche::ZumBild() {
+  vorgemerkt_ = false;
+  if (schmutzig_.isEmpty()) return nullptr;
+  update(schmutzig_);
+  schmutzig_ = QRect();
+  return this;
 }
 
 void Zeichenflaeche::Aufzeichnen(const Zeichenoperation& op) {
@@ -166,7 +176,7 @@ void Zeichenflaeche::Leeren() {
   bild_.fill(hintergrund_);
   if (!gespeichertesBild_.isNull()) Maler().drawImage(QPointF(0, 0), gespeichertesBild_);
   schmutzig_ = rect();
-  if (!neuzeichnen_.isActive()) neuzeichnen_.start();
+  Vormerken();
 }
 
 void Zeichenflaeche::Cls() {

@@ -1,18 +1,18 @@
 #pragma once
 // Drawing surface: a widget drawing into a backing image, in twips or in a
 // user scale (left, top, width, height; y down). No antialiasing, so that a
-// line drawn again in white leaves no trace. Screen updates are coalesced to
-// at most one repaint per display frame.
+// line drawn again in white leaves no trace. What is drawn goes to the screen
+// with the program's next frame (Bildtakt.h).
 #include <QColor>
 #include <QFont>
 #include <QImage>
 #include <QPainter>
 #include <QRect>
 #include <QString>
-#include <QTimer>
 #include <optional>
 #include <vector>
 
+#include "Bildtakt.h"
 #include "Steuerelement.h"
 
 // One drawing operation, recorded in scale units (tests).
@@ -40,7 +40,7 @@ struct Druckteil {
   QString text;
 };
 
-class Zeichenflaeche : public Steuerelement<QWidget> {
+class Zeichenflaeche : public Steuerelement<QWidget>, public Bildtakt::Teilnehmer {
   Q_OBJECT
  public:
   enum Linienart { Durchgezogen = 0, Gestrichelt = 1, Gepunktet = 2 };
@@ -149,6 +149,8 @@ class Zeichenflaeche : public Steuerelement<QWidget> {
   QPainter& Maler();
   void MalerBeenden() const;
   void Geaendert(const QRectF& pixel);
+  void Vormerken();
+  QWidget* ZumBild() override;
   void Aufzeichnen(const Zeichenoperation& op);
   QPen Stift(const QColor& farbe) const;
   void MausSignal(QMouseEvent* e, int welches);
@@ -165,7 +167,7 @@ class Zeichenflaeche : public Steuerelement<QWidget> {
   double cx_ = 0, cy_ = 0;
   bool aufzeichnen_ = false;
   std::vector<Zeichenoperation> aufzeichnung_;
-  QRect schmutzig_;
-  QTimer neuzeichnen_;
+  QRect schmutzig_;  // changed since the last frame, in pixels
+  bool vorgemerkt_ = false;
   bool gedrueckt_ = false;
 };

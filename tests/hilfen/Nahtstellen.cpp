@@ -2,6 +2,7 @@
 
 #include <QLocale>
 
+#include "Bildtakt.h"
 #include "Einheiten.h"
 #include "Ereignisse.h"
 
@@ -12,6 +13,7 @@ void Zuruecksetzen() {
   QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
   Uhr::SetzeUhr({});
   Uhr::SetzeMonoton({});
+  Bildtakt::SetzeUhr({});
   Zufallsgenerator::SetzeQuelle({});
   Zufallsgenerator::Saat(5489u);  // the generator's start state: the unseeded sequence
   Ereignisse::SetzePumpe({});

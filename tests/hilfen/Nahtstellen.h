@@ -1,8 +1,8 @@
 #pragma once
 // Every seam of the layer at its default before and after each test, so that
 // no test hands a set seam to the next: the machine's screen, German number
-// format, the system's clocks, the unseeded random generator, the real event
-// pump, no pending program end, beeps muted.
+// format, the system's clocks and the frame clock's, the unseeded random
+// generator, the real event pump, no pending program end, beeps muted.
 #include <gtest/gtest.h>
 
 #include "Dienste.h"
