@@ -54,7 +54,7 @@ TEST_F(StehendeWelleForm, EachFrameHoldsNodeLinesAxisAndThreeCurvesOf201PointsEn
     Aufzeichnen();
     f->cmdZahl->click();
     ASSERT_EQ(f->Zahl, zahl);
-    EXPECT_EQ(f->lblZahl->Caption().toStdString(), std::to_string(zahl));
+    EXPECT_EQ(f->lblZahl->Caption(), QString::number(zahl));
     for (int j = 0; j < 10; ++j) {
       const Zeichenflaeche* p = f->Picture1[std::size_t(j)];
       const double W = double(Zahl::Ganzzahl(p->Width())), H = double(Zahl::Ganzzahl(p->Height()));

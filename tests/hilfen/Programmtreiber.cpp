@@ -44,7 +44,7 @@ VirtuellerBildschirm::~VirtuellerBildschirm() {
   }
 }
 
-void VirtuellerBildschirm::Starte(QProcess& p, const QString& programm) {
+void VirtuellerBildschirm::Starte(QProcess& p, const QString& programm, QProcessEnvironment env) {
   // The X platform brings the system's D-Bus library, whose start-up
   // allocation a sanitizer build would report as ours; the file is read
   // when the program ends, so it lives as long as the display.
@@ -52,7 +52,6 @@ void VirtuellerBildschirm::Starte(QProcess& p, const QString& programm) {
     unterdrueckung_.write("leak:libdbus-1.so\n");
     unterdrueckung_.flush();
   }
-  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
   env.insert(QStringLiteral("DISPLAY"), name_);
   env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
   env.insert(QStringLiteral("LSAN_OPTIONS"), QStringLiteral("suppressions=") + unterdrueckung_.fileName());

@@ -30,8 +30,9 @@ class VirtuellerBildschirm {
   // The display's name (":n"); empty when the server did not start.
   const QString& Name() const { return name_; }
 
-  // Starts the program on this display.
-  void Starte(QProcess& p, const QString& programm);
+  // Starts the program on this display, in the given environment.
+  void Starte(QProcess& p, const QString& programm,
+              QProcessEnvironment env = QProcessEnvironment::systemEnvironment());
   // The id of a window with this title, waiting up to ms for it; empty if none.
   QString WarteAufFenster(const QString& titel, int ms) const;
   // A left click at the screen pixel (x, y); true on success.

@@ -43,17 +43,18 @@ void Beenden(F* form, Schaltflaeche* knopf) {
     knopf->click();
 }
 
-// Runs the program with the start form F; 'los' gets the form 50 ms after it
-// was made, when it shows and the events run. The program's exit status.
-template <class F>
-int Starte(int& argc, char** argv, const char* programm, std::function<void(F*)> los) {
+// Runs the program with the start form F, made from 'args' as the program's
+// main does; 'los' gets the form 50 ms after it was made, when it shows and
+// the events run. The program's exit status.
+template <class F, class... Args>
+int Starte(int& argc, char** argv, const char* programm, std::function<void(F*)> los, Args&&... args) {
   struct Start : F {
-    explicit Start(std::function<void(F*)> los) {
+    explicit Start(std::function<void(F*)> los, Args&&... a) : F(std::forward<Args>(a)...) {
       Nach(50, this, [this, los] { los(this); });
     }
   };
   Anwendung app(argc, argv, QString::fromLatin1(programm));
-  return app.Starte<Start>(std::move(los));
+  return app.Starte<Start>(std::move(los), std::forward<Args>(args)...);
 }
 
 }  // namespace Treiber
