@@ -37,8 +37,8 @@ const Fall faelle[] = {
     {"Regenzahl",
      {"3,1960", "N \"0.6\" Tropfen\t=\t1", "N \"3.5\" Tropfen\t=\t4", "N \"1000.6\" Tropfen\t=\t1001", "3,1968"}},
     {"Termleiter", {"Energie = -13,60809 eV", "Energie = 0,1 eV", "Energie = -25 eV", "Energie = -0,75 eV"}},
-    {"Zaviv", {" 0,5 ", "Aufnahme 1 :  g = 1,5 m     b = 0,75 m   f = 0,5",
-               "Aufnahme 2 :  g = 1 m     b = -0,34 m   f = -0,5"}},
+    {"Zaviv",
+     {" 0,5 ", "Aufnahme 1 :  g = 1,5 m     b = 0,75 m   f = 0,5", "Aufnahme 2 :  g = 1 m     b = -0,34 m   f = -0,5"}},
     {"Rovodi", {"546,1 nm", "0,05 mm"}},
     {"Rovoru", {"Quadrat: ( 199,  131,  216 )"}},
     {"Wogenbund", {"P = 2,5%"}},
@@ -74,7 +74,8 @@ TEST_P(ProgrammZahlen, SameTextsWithTheDecimalSeparatorOfEachLocale) {
   ASSERT_FALSE(x.Name().isEmpty()) << "the virtual display did not start";
 
   const char* const sprachen[] = {"C", "de_DE.UTF-8", "en_US.UTF-8"};
-  const char* const trennzeichen[] = {".\t.", ",\t,", ".\t."};  // the C library's and the user's
+  // The C library's decimal separator and the user's.
+  const char* const trennzeichen[] = {".\t.", ",\t,", ".\t."};
   QProcess p[3];  // goes before the display
   for (int i = 0; i < 3; ++i) {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();

@@ -31,8 +31,7 @@ class VirtuellerBildschirm {
   const QString& Name() const { return name_; }
 
   // Starts the program on this display, in the given environment.
-  void Starte(QProcess& p, const QString& programm,
-              QProcessEnvironment env = QProcessEnvironment::systemEnvironment());
+  void Starte(QProcess& p, const QString& programm, QProcessEnvironment env = QProcessEnvironment::systemEnvironment());
   // The id of a window with this title, waiting up to ms for it; empty if none.
   QString WarteAufFenster(const QString& titel, int ms) const;
   // A left click at the screen pixel (x, y); true on success.

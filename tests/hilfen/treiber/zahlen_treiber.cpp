@@ -134,7 +134,10 @@ int FunktaktLauf(int& argc, char** argv) {
   return Starte<F>(argc, argv, "Funktakt", [](F* f) {
     const QString vorher = f->Label1->Caption();
     Sobald(
-        f, [f, vorher] { return f->Label1->Caption() != vorher && !f->Label1->Caption().startsWith(QStringLiteral("Die Synchron")); },
+        f,
+        [f, vorher] {
+          return f->Label1->Caption() != vorher && !f->Label1->Caption().startsWith(QStringLiteral("Die Synchron"));
+        },
         [f] {
           Zeige(QStringLiteral("Label1"), f->Label1->Caption());
           f->close();
@@ -314,11 +317,21 @@ int main(int argc, char** argv) {
   const struct {
     const char* name;
     int (*lauf)(int&, char**);
-  } programme[] = {{"Zuradazerur", ZuradazerurLauf}, {"Divuru", DivuruLauf},         {"Drallrad", DrallradLauf},
-                   {"Funktakt", FunktaktLauf},       {"Feldkino", FeldkinoLauf},     {"Ladekette", LadeketteLauf},
-                   {"Zeve", ZeveLauf},               {"Sprungtopf", SprungtopfLauf}, {"Kernschwund", KernschwundLauf},
-                   {"Regenzahl", RegenzahlLauf},     {"Termleiter", TermleiterLauf}, {"Zaviv", ZavivLauf},
-                   {"Rovodi", RovodiLauf},           {"Rovoru", RovoruLauf},         {"Wogenbund", WogenbundLauf}};
+  } programme[] = {{"Zuradazerur", ZuradazerurLauf},
+                   {"Divuru", DivuruLauf},
+                   {"Drallrad", DrallradLauf},
+                   {"Funktakt", FunktaktLauf},
+                   {"Feldkino", FeldkinoLauf},
+                   {"Ladekette", LadeketteLauf},
+                   {"Zeve", ZeveLauf},
+                   {"Sprungtopf", SprungtopfLauf},
+                   {"Kernschwund", KernschwundLauf},
+                   {"Regenzahl", RegenzahlLauf},
+                   {"Termleiter", TermleiterLauf},
+                   {"Zaviv", ZavivLauf},
+                   {"Rovodi", RovodiLauf},
+                   {"Rovoru", RovoruLauf},
+                   {"Wogenbund", WogenbundLauf}};
   const QByteArray programm = qgetenv("PROGRAMM");
   for (const auto& p : programme)
     if (programm == p.name) return p.lauf(argc, argv);
