@@ -127,7 +127,7 @@ void Form1::Form_Load() {
   Label7->Move(1000, -360, 900, 60);
   Label8->Move(-1900, 200);
   Label9->Move(-3, -1, 6, 2);
-  Label10->Move(-4.6, 1.8);
+  Label10->setLeft(-4.6);
   Label11->Move(-4.6, 3.16);
   Label12->Move(-4.6, 3.16 + Label11->Height());
   for (Linie* l : {Objekt, Bild, Strahl_M, Horizontale_O, Strahl_B, Strahl_O, Horizontale_B}) l->setVisible(false);
@@ -202,22 +202,39 @@ void Form1::Skala() {
   Picture1->Circle(500, 0, 8, schwarz);
 }
 
+// An arc of a lens surface centred on the axis at x, counter-clockwise from
+// start to ende (radians; start > ende wraps through 0), in the shape it has
+// on a 4:3 screen: there the picture (0.9 SW by 0.6 SH) is twice as wide as
+// high and its scale (4000 by 1000) four times, so a circle of radius r spans
+// r / 2 vertical units. A true circle on a wider screen would reach past the
+// picture's edges and past the diverging lens's end caps.
+void Form1::Bogen(double x, double r, double start, double ende) {
+  constexpr double Hochachse = 0.5;
+  constexpr int Stuecke = 64;
+  if (ende < start) ende += 2 * M_PI;
+  const QColor schwarz = Palettenfarbe(0);
+  Picture1->setCurrentX(x + r * std::cos(start));
+  Picture1->setCurrentY(-Hochachse * r * std::sin(start));
+  for (int i = 1; i <= Stuecke; ++i) {
+    const double w = start + (ende - start) * i / Stuecke;
+    Picture1->LineTo(x + r * std::cos(w), -Hochachse * r * std::sin(w), schwarz);
+  }
+}
+
 void Form1::Sammellinse() {
   Picture1->setDrawWidth(2);
-  const QColor schwarz = Palettenfarbe(0);
   const float a = 0.4216f;
-  Picture1->Circle(1820, 0, 2000, schwarz, 2.72f, 3.5632f);
-  Picture1->Circle(-1820, 0, 2000, schwarz, 6.2832f - a, a);
+  Bogen(1820, 2000, 2.72f, 3.5632f);
+  Bogen(-1820, 2000, 6.2832f - a, a);
   Picture1->setDrawWidth(1);
   Label5->setCaption(QStringLiteral("Brennweite f = 0.5 m"));
 }
 
 void Form1::Zerstreuungslinse() {
   Picture1->setDrawWidth(2);
-  const QColor schwarz = Palettenfarbe(0);
   const float a = 0.5016f;
-  Picture1->Circle(2050, 0, 2000, schwarz, 2.64f, 3.6432f);
-  Picture1->Circle(-2050, 0, 2000, schwarz, 6.2832f - a, a);
+  Bogen(2050, 2000, 2.64f, 3.6432f);
+  Bogen(-2050, 2000, 6.2832f - a, a);
   Picture1->Line(-300, -482, 300, -482);
   Picture1->Line(-300, 482, 300, 482);
   Picture1->setDrawWidth(1);
@@ -300,6 +317,9 @@ void Form1::GrafikAchsen() {
   Label10->setCaption(QStringLiteral("Dargestellt sind die\r\nRelativwerte b/f und g/f\r\nsowie f und -f."));
   Label11->setCaption(QStringLiteral("Sammellinse: f = 0.5"));
   Label12->setCaption(QStringLiteral("Zerstreuungslinse: f = -0.5"));
+  // The description ends directly above the legend, whose second line
+  // stands directly below the first.
+  Label10->Move(-4.6, Label11->Top() - Label10->Height());
   Label12->Move(-4.6, Label11->Top() + Label11->Height());
 }
 

@@ -51,6 +51,7 @@ class Form1 : public ::Form {
  private:
   void Linse(bool sammellinse);  // the scene of one lens set up afresh
   void Zeige(const Szene& s);    // the lines as the scene has them
+  void Bogen(double x, double r, double start, double ende);
   Szene szene_;
 };
 

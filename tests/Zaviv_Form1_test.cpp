@@ -2,12 +2,26 @@
 // line, the graph of the records.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <string>
+
 #include "Farben.h"
 #include "Formlader.h"
 #include "Zaviv/Form1.h"
 
 namespace {
 using Op = Zeichenoperation;
+
+struct Schirm {
+  const char* name;
+  int sw, sh;  // twips, 15 per pixel
+};
+const Schirm Schirme[] = {{"800x600", 12000, 9000},
+                          {"1024x768", 15360, 11520},
+                          {"1280x720", 19200, 10800},
+                          {"960x540", 14400, 8100},
+                          {"1920x1080", 28800, 16200}};
 
 struct Zaviv_Form1 : Formlader<Zaviv::Form1> {
   void Geladen() override { f->Picture2->Aufzeichnen(true); }
@@ -21,6 +35,26 @@ struct Zaviv_Form1 : Formlader<Zaviv::Form1> {
     }
   }
   std::string Zeile() const { return f->Label2->Caption().toStdString(); }
+  // The topmost pixel of the lens outline (black, away from the vertical
+  // axis) in Picture1's units, and whether any lies above y = -490.
+  struct Umriss {
+    double oben = 0;
+    bool ueberDemRand = false;
+  };
+  Umriss LinsenUmriss() const {
+    const QImage& bild = f->Picture1->Abbild();
+    const int achse = int(f->Picture1->ZuPixel(0, 0).x());
+    Umriss u;
+    for (int y = 0; y < bild.height(); ++y)
+      for (int x = 0; x < bild.width(); ++x) {
+        if (std::abs(x - achse) <= 2 || bild.pixelColor(x, y) != QColor(Qt::black)) continue;
+        const QPointF p = f->Picture1->AusPixel(QPointF(x, y));
+        if (std::fabs(p.x()) < 30) continue;
+        u.oben = std::min(u.oben, p.y());
+        u.ueberDemRand = u.ueberDemRand || p.y() < -490;
+      }
+    return u;
+  }
 };
 
 TEST_F(Zaviv_Form1, DoubleClickBeforeAnyLensRecordsNothingAndTheGraphAsksForRecords) {
@@ -117,5 +151,50 @@ TEST_F(Zaviv_Form1, HundredRecordsAreKeptAcrossLensChangesAndTheHundredFirstIsRe
       EXPECT_NEAR(1 / op.x1 + 1 / -op.y1, 1, 1e-2);  // Single steps
     }
   EXPECT_GT(punkte, 700);
+}
+}  // namespace
+
+namespace {
+// The description of the graph ends above the legend, and the legend's two
+// lines stand one under the other, on every screen.
+TEST_F(Zaviv_Form1, GraphDescriptionEndsAboveTheLegendOnEveryScreen) {
+  for (const Schirm& s : Schirme) {
+    SCOPED_TRACE(s.name);
+    Schliessen();
+    Laden(s.sw, s.sh);
+    f->cmdSammellinse_Click();
+    f->Picture1_DblClick();
+    f->cmdGrafik_Click();
+    ASSERT_TRUE(f->Label10->isVisible());
+    EXPECT_EQ(f->Label10->Caption().count(QLatin1Char('\n')), 2);
+    EXPECT_LE(f->Label10->Top() + f->Label10->Height(), f->Label11->Top() + 1e-9);
+    EXPECT_GT(f->Label10->Top(), 0.5);  // below the axis' numbers
+    EXPECT_NEAR(f->Label12->Top(), f->Label11->Top() + f->Label11->Height(), 1e-6);
+    EXPECT_LT(f->Label12->Top() + f->Label12->Height(), 5);
+  }
+}
+
+// The lens outlines keep their 4:3 shape on 16:9 screens: the converging
+// lens's tips stay inside the picture at the height they have on 4:3, the
+// diverging lens's arcs end at its caps (y = -482).
+TEST_F(Zaviv_Form1, LensOutlinesKeepTheir4To3ShapeOnWideScreens) {
+  for (const bool sammel : {true, false}) {
+    double oben43 = 0;
+    for (const int i : {1, 4, 2, 3}) {
+      const Schirm& s = Schirme[i];
+      SCOPED_TRACE(std::string(s.name) + (sammel ? " converging" : " diverging"));
+      Schliessen();
+      Laden(s.sw, s.sh);
+      sammel ? f->cmdSammellinse_Click() : f->cmdZerstreuungslinse_Click();
+      const Umriss u = LinsenUmriss();
+      EXPECT_FALSE(u.ueberDemRand);
+      if (i == 1) {
+        oben43 = u.oben;
+        EXPECT_NEAR(oben43, sammel ? -385 : -482, 8);
+      } else {
+        EXPECT_NEAR(u.oben, oben43, 8);
+      }
+    }
+  }
 }
 }  // namespace
