@@ -5,6 +5,7 @@
 #include "Dienste.h"
 #include "Farben.h"
 #include "Schrift.h"
+#include "Schriftanpassung.h"
 #include "Textpanel.h"
 #include "Warten.h"
 #include "Zahlanzeige.h"
@@ -31,7 +32,8 @@ QString Hilfetext() {
       QStringLiteral("Halbwertszeit ca. 6 s beträgt."),
       QString(),
       QStringLiteral("Dieser Text läßt sich mit \"Erklärung\" ein- und ausschalten."),
-  }.join(QStringLiteral("\r\n"));
+  }
+      .join(QStringLiteral("\r\n"));
 }
 }  // namespace
 
@@ -102,6 +104,9 @@ void Kernschwund::Form_Load() {
 
   Label3->setCaption(QStringLiteral(" N = 900       t = 0.00 s "));
   Label5->setCaption(QStringLiteral("Aufnahmedauer = 60 s"));
+  // On a low screen the status lines and the help take the largest font
+  // that shows them whole inside their borders.
+  for (Bezeichnung* l : {Label3, Label5, Label7}) Schriftanpassung::Anpassen(*l, text);
   // The grid: cell 0 is designed, cells 1 to 899 are added here.
   Label1(0)->Move(0, 0, 5, 5);
   Label1(0)->setCaption(QStringLiteral("O"));
@@ -113,6 +118,7 @@ void Kernschwund::Form_Load() {
   }
   Feld.Fuellen();
   Textpanel::Zeige(*Label4, Hilfetext());
+  Schriftanpassung::Anpassen(*Label4, Label4->font());
   Aufnahmedauer = 60;
   HScroll1->setEnabled(true);
 }

@@ -129,6 +129,7 @@ void Form1::Form_Load() {
   Bildschirmlayout();
   Picture1->Move(0.03 * SW, 0.1 * SH, 0.7 * SW, 0.6 * SH);
   Label1->Move(0.03 * SW, 0.02 * SH, 0.7 * SW, 0.05 * SH);
+  Schriftanpassung::Anpassen(*Label1, Label1->font());  // a low screen's title shrinks to show whole
   VScroll1->Move(0.8 * SW, 0.05 * SH, VScroll1->Width(), 0.25 * SH);
   VScroll2->Move(0.9 * SW, 0.05 * SH, VScroll2->Width(), 0.25 * SH);
   VScroll3->Move(0.8 * SW, 0.37 * SH, VScroll3->Width(), 0.25 * SH);

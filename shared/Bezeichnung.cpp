@@ -35,7 +35,13 @@ void Bezeichnung::setTransparent(bool an) { setAutoFillBackground(!an); }
 
 void Bezeichnung::setKlickDurchlassen(bool an) { setAttribute(Qt::WA_TransparentForMouseEvents, an); }
 
-void Bezeichnung::setRahmen(bool an) { setFrameStyle(an ? (QFrame::Box | QFrame::Plain) : QFrame::NoFrame); }
+// The text stands right inside the single border, as the platform's label
+// has it (Qt would indent a framed label's text by half an "x" at its
+// aligned edges, the top included, and so cut a line that fits).
+void Bezeichnung::setRahmen(bool an) {
+  setFrameStyle(an ? (QFrame::Box | QFrame::Plain) : QFrame::NoFrame);
+  setIndent(an ? 0 : -1);
+}
 
 Bezeichnung* Bezeichnung::Kopie() const {
   auto* k = new Bezeichnung(parentWidget());
@@ -48,6 +54,7 @@ Bezeichnung* Bezeichnung::Kopie() const {
   k->QLabel::setAlignment(alignment());
   k->QLabel::setWordWrap(wordWrap());
   k->setFrameStyle(frameStyle());
+  k->setIndent(indent());
   k->setAttribute(Qt::WA_TransparentForMouseEvents, testAttribute(Qt::WA_TransparentForMouseEvents));
   k->setToolTip(toolTip());
   k->setEnabled(isEnabled());

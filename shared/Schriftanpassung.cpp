@@ -37,8 +37,7 @@ QFont Passend(const QString& text, const QFont& f, QSize platz, bool umbrechen, 
 }
 
 void Anpassen(Bezeichnung& label, const QFont& entwurf, double kleinste) {
-  // Measured as the label lays its text out: a framed label also indents it
-  // by half an "x" of the font tried.
+  // Measured as the label lays its text out, inside its border if it has one.
   label.setSchrift(Groesste(entwurf, kleinste, [&](const QFont& g) {
     label.setSchrift(g);
     if (label.wordWrap()) return label.heightForWidth(label.width()) <= label.height();

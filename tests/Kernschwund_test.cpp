@@ -42,8 +42,8 @@ struct KernschwundForm : Formlader<Kernschwund::Kernschwund> {
   // Points of the diagram since its last clearing.
   std::vector<Zeichenoperation> Punkte() const {
     const auto& ops = f->Picture2->Aufzeichnung();
-    auto letzteLoeschung = std::find_if(ops.rbegin(), ops.rend(),
-                                        [](const auto& o) { return o.art == Zeichenoperation::Loeschen; });
+    auto letzteLoeschung =
+        std::find_if(ops.rbegin(), ops.rend(), [](const auto& o) { return o.art == Zeichenoperation::Loeschen; });
     std::vector<Zeichenoperation> v;
     for (auto it = letzteLoeschung.base(); it != ops.end(); ++it)
       if (it->art == Zeichenoperation::Punkt) v.push_back(*it);
@@ -97,9 +97,10 @@ TEST_F(KernschwundForm, LoadsTheFullGridWithHelpShownAndAnEmptyDiagram) {
   }
   EXPECT_EQ(f->Feld.N, 900);
   EXPECT_TRUE(f->Label4->Visible());
-  EXPECT_TRUE(f->Label4->Caption().startsWith(QStringLiteral("\r\n900 nummerierte Felder sind mit \"radioaktiven Kernen\" ")));
-  EXPECT_TRUE(f->Label4->Caption().endsWith(
-      QStringLiteral("Dieser Text läßt sich mit \"Erklärung\" ein- und ausschalten.")));
+  EXPECT_TRUE(
+      f->Label4->Caption().startsWith(QStringLiteral("\r\n900 nummerierte Felder sind mit \"radioaktiven Kernen\" ")));
+  EXPECT_TRUE(
+      f->Label4->Caption().endsWith(QStringLiteral("Dieser Text läßt sich mit \"Erklärung\" ein- und ausschalten.")));
   EXPECT_EQ(f->Label3->Caption().toStdString(), " N = 900       t = 0.00 s ");
   EXPECT_EQ(f->Label5->Caption().toStdString(), "Aufnahmedauer = 60 s");
   EXPECT_EQ(f->Label7->Caption().toStdString(), "Verzögerung: 0");
@@ -113,18 +114,52 @@ TEST_F(KernschwundForm, LoadsTheFullGridWithHelpShownAndAnEmptyDiagram) {
     EXPECT_TRUE(f->rect().contains(w->geometry())) << w->metaObject()->className();
 }
 
+// The status lines and the help are designed at the text size and shrink
+// where their place is too small (at 12001 twips the status lines to 11 pt,
+// the help to what its widest line allows).
 TEST_F(KernschwundForm, FontsAreLargeAbove12000Twips) {
   const struct {
     std::int64_t sw;
-    double titel, text, hilfe;
-  } faelle[] = {{12000, 22, 10, 8}, {12001, 24, 12, 12}};
+    double titel, text, status;
+  } faelle[] = {{12000, 22, 10, 10}, {12001, 24, 12, 11}};
+  double hilfe = 0;
   for (const auto& c : faelle) {
     Schliessen();
     Laden(c.sw, c.sw * 3 / 4);
     EXPECT_DOUBLE_EQ(f->Label2->font().pointSizeF(), c.titel) << c.sw;
-    for (QWidget* w : std::initializer_list<QWidget*>{f->Label3, f->Label5, f->Label7, f->cmdStart, f->cmdHelp})
+    for (QWidget* w : std::initializer_list<QWidget*>{f->cmdStart, f->cmdHelp})
       EXPECT_DOUBLE_EQ(w->font().pointSizeF(), c.text) << c.sw;
-    EXPECT_DOUBLE_EQ(f->Label4->font().pointSizeF(), c.hilfe) << c.sw;
+    for (QWidget* w : std::initializer_list<QWidget*>{f->Label3, f->Label5, f->Label7})
+      EXPECT_DOUBLE_EQ(w->font().pointSizeF(), c.status) << c.sw;
+    EXPECT_GT(f->Label4->font().pointSizeF(), hilfe) << c.sw;
+    hilfe = f->Label4->font().pointSizeF();
+    EXPECT_LE(hilfe, c.sw > 12000 ? 12 : 8);
+  }
+}
+
+// The status lines (also with the longest delay) and the help show whole
+// inside their borders on every screen, at most at their designed sizes.
+TEST_F(KernschwundForm, StatusLinesAndHelpShowWholeOnEveryScreen) {
+  const struct {
+    const char* name;
+    std::int64_t sw, sh;
+  } schirme[] = {{"800x600", 12000, 9000},
+                 {"1024x768", 15360, 11520},
+                 {"1280x720", 19200, 10800},
+                 {"960x540", 14400, 8100},
+                 {"1920x1080", 28800, 16200}};
+  for (const auto& s : schirme) {
+    SCOPED_TRACE(s.name);
+    Schliessen();
+    Laden(s.sw, s.sh);
+    f->HScroll1->setValue(90);
+    ASSERT_EQ(f->Label7->Caption().toStdString(), "Verzögerung: 729000");
+    for (Bezeichnung* l : {f->Label3, f->Label5, f->Label7, f->Label4}) {
+      const QSize noetig = l->sizeHint();
+      EXPECT_LE(noetig.width(), l->width()) << l->Caption().toStdString();
+      EXPECT_LE(noetig.height(), l->height()) << l->Caption().toStdString();
+      EXPECT_LE(l->font().pointSizeF(), l == f->Label4 ? (s.sw > 12000 ? 12 : 8) : (s.sw > 12000 ? 12 : 10));
+    }
   }
 }
 
@@ -198,8 +233,8 @@ TEST_F(KernschwundForm, EveryPassPlotsNAndTheHalfValueIsMarkedOnceWithABeep) {
   ASSERT_LT(f->Feld.N, 450) << "1201 passes take N to about 237";
   ASSERT_GT(halbzeit, 0);
   EXPECT_EQ(Piep::Anzahl() - piepe, 1);
-  EXPECT_EQ(f->Label5->Caption(), QStringLiteral("Halbwertszeit = ") + Zahlanzeige::Abgeschnitten3(halbzeit) +
-                                      QStringLiteral(" s"));
+  EXPECT_EQ(f->Label5->Caption(),
+            QStringLiteral("Halbwertszeit = ") + Zahlanzeige::Abgeschnitten3(halbzeit) + QStringLiteral(" s"));
   const auto marke = Linien(Palettenfarbe(9));
   ASSERT_EQ(marke.size(), 2u);
   EXPECT_DOUBLE_EQ(marke[0].x1, 7);

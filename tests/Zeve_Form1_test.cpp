@@ -242,6 +242,22 @@ TEST_F(Zeve_Form1, HelpAndListingFitThePanelOnEveryScreen) {
   }
 }
 
+// The title shows whole in its band above the picture, shrinking from its
+// 24 pt only where the band is too low.
+TEST_F(Zeve_Form1, TitleShowsWholeOnEveryScreen) {
+  const int schirme[][2] = {{12000, 9000}, {15360, 11520}, {19200, 10800}, {14400, 8100}, {28800, 16200}};
+  for (const auto& s : schirme) {
+    Schliessen();
+    Laden(s[0], s[1]);
+    const QSize noetig = f->Label1->sizeHint();
+    EXPECT_LE(noetig.width(), f->Label1->width()) << s[0];
+    EXPECT_LE(noetig.height(), f->Label1->height()) << s[0];
+    EXPECT_LE(f->Label1->Top() + f->Label1->Height(), f->Picture1->Top()) << s[0];
+    EXPECT_LE(f->Label1->font().pointSizeF(), 24) << s[0];
+  }
+  EXPECT_EQ(f->Label1->font().pointSizeF(), 24);  // 1920 x 1080
+}
+
 TEST_F(Zeve_Form1, AClickOnThePictureClearsItAndRearms) {
   f->cmdAnfang->click();
   Setze({0, 0, 10, 10});

@@ -190,8 +190,9 @@ TEST_P(DrallradPanel, LargeOnlyAboveTwelveThousandTwips) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Widths, DrallradPanel,
-                         // At 800 x 600 the help's 10 pt would run out of the panel: 8 pt fits.
-                         ::testing::Values(Panelgroesse{12000, false, 8, 8}, Panelgroesse{28800, true, 14, 12}),
+                         // At 800 x 600 the help's 10 pt would run out of the panel: 9 pt fits
+                         // (its text right inside the border).
+                         ::testing::Values(Panelgroesse{12000, false, 8, 9}, Panelgroesse{28800, true, 14, 12}),
                          NamePanelgroesse);
 
 // Every panel text stays inside the panel; where the screen's size would run
