@@ -1,5 +1,7 @@
 #include "Form1.h"
 
+#include <algorithm>
+
 #include "Bildkappe.h"
 #include "Ereignisse.h"
 #include "Farben.h"
@@ -66,7 +68,11 @@ void Form1::Form_Load() {
   // screens its side is held so that it stays on screen.
   const double seite = Bildkappe::Fuer(double(SW), double(SH), 0.5).Seite;
   Picture1->Move((SW - seite) / 2, 0.2 * SH, seite, seite);
-  Picture1->Scale(0, 0, 1000, 1000);
+  // The square of 1000 units, its circle's edges and every drop within the
+  // pixels inside the single border: 0 and 1000 fall on the first and the last
+  // of them (one pixel is ex, ey units).
+  const double ex = 1000.0 / std::max(1, Picture1->width() - 3), ey = 1000.0 / std::max(1, Picture1->height() - 3);
+  Picture1->Scale(-ex, -ey, 1000 + 3 * ex, 1000 + 3 * ey);
   Label3->Move(Label3->Left(), 0.03 * SH, SW, Label3->Height());
   Label4->Move(Label4->Left(), 0.1 * SH, SW, Label4->Height());
   for (QWidget* w : std::initializer_list<QWidget*>{Label2, Label1, Label5, Text1}) Lage::SetzeLinks(w, 0.1 * SW);

@@ -1,6 +1,7 @@
 #include "Bezeichnung.h"
 
 #include <QMouseEvent>
+#include <QPainter>
 
 Bezeichnung::Bezeichnung(QWidget* container, const QString& caption, double breite, double hoehe)
     : Steuerelement<QLabel>(container) {
@@ -41,6 +42,15 @@ void Bezeichnung::setKlickDurchlassen(bool an) { setAttribute(Qt::WA_Transparent
 void Bezeichnung::setRahmen(bool an) {
   setFrameStyle(an ? (QFrame::Box | QFrame::Plain) : QFrame::NoFrame);
   setIndent(an ? 0 : -1);
+}
+
+// The border is black whatever the text's colour (Qt draws a plain frame in it).
+void Bezeichnung::paintEvent(QPaintEvent* e) {
+  QLabel::paintEvent(e);
+  if (frameShape() != QFrame::Box) return;
+  QPainter p(this);
+  p.setPen(Qt::black);
+  p.drawRect(rect().adjusted(0, 0, -1, -1));
 }
 
 Bezeichnung* Bezeichnung::Kopie() const {

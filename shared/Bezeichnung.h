@@ -36,6 +36,7 @@ class Bezeichnung : public Steuerelement<QLabel> {
   void mousePressEvent(QMouseEvent* e) override;
   void mouseReleaseEvent(QMouseEvent* e) override;
   void mouseDoubleClickEvent(QMouseEvent* e) override;
+  void paintEvent(QPaintEvent* e) override;
   void schriftGeaendert() override { Anpassen(); }
 
  private:

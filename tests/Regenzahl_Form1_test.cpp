@@ -9,6 +9,7 @@
 #include <QThread>
 #include <algorithm>
 #include <functional>
+#include <tuple>
 #include <vector>
 
 #include "Ereignisse.h"
@@ -124,6 +125,51 @@ TEST_F(Regenzahl_Form1, ThickPointsUpTo3000DropsAndTheCircleEvery10000) {
     EXPECT_EQ(Ops(Op::Loeschen).size(), 1u);
     EXPECT_EQ(Schaetzung(), "4,0000");
   }
+}
+
+// The whole circle shows inside the square's border: its four extreme points
+// (and drops at 0 and just below 1000) on pixels inside it, on any screen.
+TEST_F(Regenzahl_Form1, TheCircleAndTheDropsLieInsideTheBorder) {
+  const int schirme[][2] = {{12000, 9000}, {15360, 11520}, {14400, 8100}, {28800, 16200}};
+  for (const auto& s : schirme) {
+    Schliessen();
+    Laden(s[0], s[1]);
+    Start("0");
+    const QImage& bild = f->Picture1->Abbild();
+    const int w = bild.width(), h = bild.height();
+    const int mx = int(f->Picture1->ZuPixel(500, 500).x()), my = int(f->Picture1->ZuPixel(500, 500).y());
+    const auto Schwarz = [&](int x, int y) { return bild.pixelColor(x, y) == QColor(Qt::black); };
+    const auto Erste = [&](auto schwarz, int von, int bis, int schritt) {
+      for (int i = von; i != bis; i += schritt)
+        if (schwarz(i)) return i;
+      return -1;
+    };
+    const auto InZeile = [&](int x) { return Schwarz(x, my); };
+    const auto InSpalte = [&](int y) { return Schwarz(mx, y); };
+    EXPECT_EQ(Erste(InZeile, 0, w, 1), 1) << s[0];
+    EXPECT_EQ(Erste(InZeile, w - 1, -1, -1), w - 2) << s[0];
+    EXPECT_EQ(Erste(InSpalte, 0, h, 1), 1) << s[0];
+    EXPECT_EQ(Erste(InSpalte, h - 1, -1, -1), h - 2) << s[0];
+    f->Picture1->setDrawWidth(1);
+    for (const auto& [x, px, py] : {std::tuple{0.0, 1, 1}, {999.999, w - 2, h - 2}}) {
+      f->Picture1->PSet(x, x, Palettenfarbe(12));
+      EXPECT_EQ(f->Picture1->Abbild().pixelColor(px, py), Palettenfarbe(12)) << s[0] << " drop at " << x;
+    }
+  }
+}
+
+// The estimate's single border is black; its text red.
+TEST_F(Regenzahl_Form1, TheEstimatesBorderIsBlack) {
+  AlleInnen();
+  Start("10");
+  const QImage bild = f->Label1->grab().toImage();
+  const int h = bild.height(), w = bild.width();
+  for (const QPoint p : {QPoint(0, h / 2), QPoint(w - 1, h / 2), QPoint(w / 2, 0), QPoint(w / 2, h - 1)})
+    EXPECT_EQ(bild.pixelColor(p), QColor(Qt::black)) << p.x() << "," << p.y();
+  bool rot = false;
+  for (int y = 1; y < h - 1; ++y)
+    for (int x = 1; x < w - 1; ++x) rot = rot || bild.pixelColor(x, y) == QColor(255, 0, 0);
+  EXPECT_TRUE(rot) << "the estimate in red";
 }
 
 // Reference: sigma = sqrt(pi (4 - pi)) / sqrt(N) for 10^4 drops from the seeded generator.
