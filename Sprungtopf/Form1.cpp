@@ -116,11 +116,11 @@ void Form1::Form_Load() {
   Label4->Move(0, 0.01 * SH, SW, 0.05 * SW);
   Label5->Move(0, 0.08 * SH, SW, 0.12 * SH);
   Label5->setSchrift(Schrift(QStringLiteral("MS Sans Serif"), SW > 12500 ? 12 : 10, true));
-  Label5->setCaption(QStringLiteral(
-      "Auf den beiden Hunden A und B sitzen insgesamt 10 Flöhe. Ihre Anfangsverteilung\r\n"
-      "kann gewählt werden. Sobald die Taste 'Einzelsprung' geklickt wird, wird einer der 10 Flöhe\r\n"
-      "von einem Zufallsgenerator aufgerufen, seinen Wirt zu wechseln. Die zeitliche Verteilung\r\n"
-      "der Flöhe und ihr Mittelwert sind das Thema dieses Programmes."));
+  Label5->setCaption(
+      QStringLiteral("Auf den beiden Hunden A und B sitzen insgesamt 10 Flöhe. Ihre Anfangsverteilung\r\n"
+                     "kann gewählt werden. Sobald die Taste 'Einzelsprung' geklickt wird, wird einer der 10 Flöhe\r\n"
+                     "von einem Zufallsgenerator aufgerufen, seinen Wirt zu wechseln. Die zeitliche Verteilung\r\n"
+                     "der Flöhe und ihr Mittelwert sind das Thema dieses Programmes."));
   Schriftanpassung::Anpassen(*Label5, Label5->font());
   Schriftanpassung::Darueber(*Label4, Label5->Top(), Label4->font());
   Platziere(Label6, 0.044 * SW, 0.18 * SH);
@@ -138,17 +138,28 @@ void Form1::Form_Load() {
     Linie* linie;
     double y;
   };
-  for (const Leitlinie& l : {Leitlinie{Line1, 20}, {Line2, 70}, {Line5, 120}, {Line6, 150}, {Line7, 200},
-                             {Line8, 250}})
+  for (const Leitlinie& l : {Leitlinie{Line1, 20}, {Line2, 70}, {Line5, 120}, {Line6, 150}, {Line7, 200}, {Line8, 250}})
     l.linie->setEndpunkte(8, l.y, 194, l.y);
   struct Ort {
     Bezeichnung* label;
     double links, oben;
   };
-  for (const Ort& o : {Ort{Label7, 2, 58}, {Label8, 2, 188}, {Label11, 194, 10}, {Label10, 196, 60},
-                       {Label9, 196, 110}, {Label12, 194, 140}, {Label13, 196, 190}, {Label14, 196, 240},
-                       {Label21, 16, 124}, {Label22, 116, 124}, {Label26, 50, 8}, {Label19, 0, 0},
-                       {Label23, 16, 124}, {Label24, 116, 124}, {Label27, 50, 8}, {Label20, 0, 0}})
+  for (const Ort& o : {Ort{Label7, 2, 58},
+                       {Label8, 2, 188},
+                       {Label11, 194, 10},
+                       {Label10, 196, 60},
+                       {Label9, 196, 110},
+                       {Label12, 194, 140},
+                       {Label13, 196, 190},
+                       {Label14, 196, 240},
+                       {Label21, 16, 124},
+                       {Label22, 116, 124},
+                       {Label26, 50, 8},
+                       {Label19, 0, 0},
+                       {Label23, 16, 124},
+                       {Label24, 116, 124},
+                       {Label27, 50, 8},
+                       {Label20, 0, 0}})
     o.label->Move(o.links, o.oben);
   Line10->setEndpunkte(20, 120, 120, 120);
   Label26->setVisible(false);
@@ -227,11 +238,14 @@ void Form1::Mittelwerte() {
   Label25->setCaption(QStringLiteral("n:  ") + Zahlanzeige::Text(Floehe.Spruenge()));
 }
 
+// Each jump's bar is half a unit wide, up to where the next one stands, so
+// that the bars form a filled band also where half a unit spans more than a
+// pixel (a line of the pen's width would leave gaps between them).
 void Form1::Diagramm() {
   const double x = Floehe.Sprungzaehler / 2.0;
   Picture1->setDrawWidth(1);
-  Picture1->Line(x, 120, x, 121 - 10 * Floehe.NA, Palettenfarbe(9));
-  Picture1->Line(x, 250, x, 251 - 10 * Floehe.NB, Palettenfarbe(9));
+  Picture1->BoxGefuellt(x, 120, x + 0.5, 121 - 10 * Floehe.NA, Palettenfarbe(9));
+  Picture1->BoxGefuellt(x, 250, x + 0.5, 251 - 10 * Floehe.NB, Palettenfarbe(9));
 }
 
 void Form1::Histogramme() {

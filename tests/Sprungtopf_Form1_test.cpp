@@ -13,8 +13,8 @@
 #include "Dienste.h"
 #include "Ereignisse.h"
 #include "Farben.h"
-#include "Sprungtopf/Form1.h"
 #include "Formlader.h"
+#include "Sprungtopf/Form1.h"
 
 using Sprungtopf::Flohstatistik;
 
@@ -48,11 +48,14 @@ struct SprungtopfForm : Formlader<Sprungtopf::Form1> {
   }
 };
 
-std::vector<Zeichenoperation> Linien(const Zeichenflaeche& p, const QColor& farbe) {
+std::vector<Zeichenoperation> Ops(const Zeichenflaeche& p, Zeichenoperation::Art art, const QColor& farbe) {
   std::vector<Zeichenoperation> v;
   for (const auto& op : p.Aufzeichnung())
-    if (op.art == Zeichenoperation::Linie && op.farbe == farbe) v.push_back(op);
+    if (op.art == art && op.farbe == farbe) v.push_back(op);
   return v;
+}
+std::vector<Zeichenoperation> Linien(const Zeichenflaeche& p, const QColor& farbe) {
+  return Ops(p, Zeichenoperation::Linie, farbe);
 }
 }  // namespace
 
@@ -93,10 +96,12 @@ TEST_F(SprungtopfForm, FirstSingleJumpMovesAFleaToBAndShowsTheMeans) {
   EXPECT_EQ(Mittel(), "A:  9|B:  1|n:  1");
   EXPECT_EQ(AufA(), 9);
   LabelsFolgenDenFloehen();
-  // The bars of the time series at x = 16 / 2 in blue: A from its zero line 120 up to 121 - 90.
-  auto balken = Linien(*f->Picture1, Palettenfarbe(9));
+  // The bars of the time series from x = 16 / 2 to the next jump's, in blue: A from its
+  // zero line 120 up to 121 - 90.
+  auto balken = Ops(*f->Picture1, Zeichenoperation::VollerRahmen, Palettenfarbe(9));
   ASSERT_EQ(balken.size(), 2u);
   EXPECT_DOUBLE_EQ(balken[0].x1, 8);
+  EXPECT_DOUBLE_EQ(balken[0].x2, 8.5);
   EXPECT_DOUBLE_EQ(balken[0].y1, 120);
   EXPECT_DOUBLE_EQ(balken[0].y2, 31);
   EXPECT_DOUBLE_EQ(balken[1].y1, 250);
@@ -131,6 +136,27 @@ TEST_F(SprungtopfForm, FleasKeepTheirDogsWhereLabelPositionsAreRoundedToPixels) 
   EXPECT_EQ(f->Floehe.Spruenge(), 375);
 }
 
+// The bars of a series form a filled band along both zero lines on every
+// screen width, though half a unit is 1.4 to 3.4 pixels wide (in the
+// unseeded series no dog is left without fleas, so every bar reaches above
+// its zero line).
+TEST_F(SprungtopfForm, TheBarsOfASeriesFormAFilledBand) {
+  const int schirme[][2] = {{12000, 9000}, {15360, 11520}, {19200, 10800}, {14400, 8100}, {28800, 16200}};
+  for (const auto& s : schirme) {
+    Schliessen();
+    Laden(s[0], s[1]);
+    for (int i = 0; i < 375; ++i) emit f->Timer1->Timer();
+    const QImage& bild = f->Picture1->Abbild();
+    const int von = int(std::ceil(f->Picture1->ZuPixel(8, 0).x())), bis = int(f->Picture1->ZuPixel(195, 0).x());
+    for (const double null : {120, 250}) {
+      const int y = int(f->Picture1->ZuPixel(0, null - 0.5).y());
+      int luecken = 0;
+      for (int x = von; x <= bis; ++x) luecken += bild.pixelColor(x, y) != Palettenfarbe(9);
+      EXPECT_EQ(luecken, 0) << s[0] << " along " << null;
+    }
+  }
+}
+
 TEST_F(SprungtopfForm, The375thJumpDrawsBothGaussCurvesAndLaterTicksChangeNothing) {
   for (int i = 0; i < 374; ++i) emit f->Timer1->Timer();
   EXPECT_FALSE(f->Label26->Visible());
@@ -162,9 +188,7 @@ TEST_F(SprungtopfForm, The375thJumpDrawsBothGaussCurvesAndLaterTicksChangeNothin
 }
 
 TEST_F(SprungtopfForm, StartDistributionBarPlacesFleasAndClearsTheStatistics) {
-  const struct {
-    int wert, aufA;
-  } faelle[] = {{5, 5}, {0, 0}, {7, 7}, {10, 10}};
+  const struct { int wert, aufA; } faelle[] = {{5, 5}, {0, 0}, {7, 7}, {10, 10}};
   f->cmdDauer->click();
   for (const auto& fall : faelle) {
     SCOPED_TRACE(fall.wert);
