@@ -1,5 +1,6 @@
 #include "Warten.h"
 
+#include <QTimer>
 #include <cmath>
 #include <limits>
 #include <thread>
@@ -12,38 +13,60 @@
 
 namespace Warten {
 namespace {
-void Pumpe() { Ereignisse::Pumpe(); }
-
 Zeitpunkt Jetzt() { return std::chrono::steady_clock::now(); }
-}  // namespace
 
-void Bis(Zeitpunkt ende) {
-  if (Jetzt() < ende) std::this_thread::sleep_until(ende);
-}
+constexpr Dauer Millisekunde = std::chrono::milliseconds(1);
+// The event loop's wake-up comes some tenths of a millisecond late: it sleeps
+// there only while the deadline is further than a tick and this margin.
+constexpr Dauer Spielraum = std::chrono::microseconds(500);
+// A sleep overshoots by some tens of microseconds: the last stretch before
+// the deadline is spent busy.
+constexpr Dauer Vorlauf = std::chrono::microseconds(75);
 
-void Durchgang(Dauer d) {
-  const Zeitpunkt ende = Jetzt() + d;
+// Sleeps until 'ende' without letting events run, busy for its last microseconds.
+void BisGenau(Zeitpunkt ende) {
+  if (Jetzt() < ende - Vorlauf) std::this_thread::sleep_until(ende - Vorlauf);
   while (Jetzt() < ende) {
   }
 }
 
-Takt::Takt(Dauer proDurchgang) : start_(Jetzt()), d_(proDurchgang) {}
-
-Dauer Takt::Frist(std::int64_t k) const {
-  // Saturates for counts far beyond any real wait (some thousand years).
-  const auto grenze = std::numeric_limits<Dauer::rep>::max() / 4 / d_.count();
-  return k < grenze ? d_ * k : d_ * grenze;
+// The end of k passes of d from 'start'; saturates for counts far beyond any
+// real wait (some thousand years).
+Zeitpunkt Frist(Zeitpunkt start, Dauer d, std::int64_t k) {
+  const auto grenze = std::numeric_limits<Dauer::rep>::max() / 4 / d.count();
+  return start + (k < grenze ? d * k : d * grenze);
 }
 
-void Takt::NachDurchgang(std::int64_t k) const {
-  Bis(start_ + std::chrono::floor<std::chrono::milliseconds>(Frist(k)));
+// Lets events run from 'start' until 'ende' (see Warten.h); false as soon as
+// 'bleibt' says the wait must end.
+bool Verstreichen(Zeitpunkt start, Zeitpunkt ende, const std::function<bool()>& bleibt) {
+  if (Ereignisse::PumpeErsetzt()) {
+    for (Zeitpunkt t = start; t < ende; t += Millisekunde) {
+      if (Jetzt() < t) std::this_thread::sleep_until(t);
+      Ereignisse::Pumpe();
+      if (!bleibt()) return false;
+    }
+  } else {
+    Ereignisse::Pumpe();
+    if (!bleibt()) return false;
+    // The alarm wakes the event loop a millisecond on when no event does. It
+    // rings once per sleep: a pause nested in the events sleeps undisturbed.
+    QTimer wecker;
+    wecker.setTimerType(Qt::PreciseTimer);
+    wecker.setSingleShot(true);
+    while (ende - Jetzt() > Millisekunde + Spielraum) {
+      wecker.start(1);
+      WarteAufEreignisse();
+      if (!bleibt()) return false;
+    }
+  }
+  BisGenau(ende);
+  return true;
 }
+}  // namespace
 
-void Takt::Ende(std::int64_t k) const {
-  // A sleep overshoots by some tens of microseconds: the last stretch is spent busy.
-  constexpr Dauer vorlauf = std::chrono::microseconds(100);
-  const Zeitpunkt ende = start_ + Frist(k);
-  Bis(ende - vorlauf);
+void Durchgang(Dauer d) {
+  const Zeitpunkt ende = Jetzt() + d;
   while (Jetzt() < ende) {
   }
 }
@@ -52,17 +75,12 @@ void SetzePumpe(std::function<void()> pumpe) { Ereignisse::SetzePumpe(std::move(
 }  // namespace Warten
 
 namespace {
-// 'anzahl' passes of 'd', each letting events run once; inside a run they
-// also end when the run is stopped.
+// 'anzahl' passes of 'd'; inside a run they also end when the run is stopped.
 void Durchgaenge(const Form& form, std::int64_t anzahl, Warten::Dauer d, bool imLauf = false) {
   if (anzahl <= 0) return;
-  const Warten::Takt takt(d);
-  for (std::int64_t k = 1; k <= anzahl; ++k) {
-    Warten::Pumpe();
-    if (!(imLauf ? form.Laeufe.DarfWeiter() : form.Laeufe.FormBleibt())) return;
-    if (k < anzahl) takt.NachDurchgang(k);
-  }
-  takt.Ende(anzahl);
+  const Warten::Zeitpunkt start = Warten::Jetzt();
+  Warten::Verstreichen(start, Warten::Frist(start, d, anzahl),
+                       [&form, imLauf] { return imLauf ? form.Laeufe.DarfWeiter() : form.Laeufe.FormBleibt(); });
 }
 }  // namespace
 
@@ -73,11 +91,13 @@ bool warten(const Form& form, std::int64_t n) {
 }
 
 bool wartenEinmalPumpen(const Form& form, std::int64_t n) {
-  const Warten::Takt takt(Warten::ProDurchgangRechnend);
-  Warten::Pumpe();
+  const Warten::Zeitpunkt start = Warten::Jetzt();
+  Ereignisse::Pumpe();
   if (!form.Laeufe.FormBleibt()) return false;
   // The passes only spend time: the process sleeps through them.
-  if (n >= 0) takt.Ende(n == std::numeric_limits<std::int64_t>::max() ? n : n + 1);
+  if (n >= 0)
+    Warten::BisGenau(Warten::Frist(start, Warten::ProDurchgangRechnend,
+                                   n == std::numeric_limits<std::int64_t>::max() ? n : n + 1));
   return form.Laeufe.DarfWeiter();
 }
 
@@ -95,7 +115,7 @@ bool wartenBis(const Form& form, const bool& flag) {
   while (!flag && form.Aktiv() && form.Laeufe.DarfWeiter()) {
     // Sleeps until events come; the test's pump, where set, runs once instead.
     if (Ereignisse::PumpeErsetzt())
-      Warten::Pumpe();
+      Ereignisse::Pumpe();
     else
       WarteAufEreignisse();
   }

@@ -1,15 +1,15 @@
 #pragma once
-// The delay procedure: n + 1 passes, each letting events run once and then
-// spending a fixed time, so that a delay bar gives the same pace on every
-// machine. Returns early when its form is unloaded or the program ends.
+// The delay procedure: n + 1 passes of a fixed time each, so that a delay bar
+// gives the same pace on every machine. Returns early when its form is
+// unloaded or the program ends.
 //
-// The passes are paced against deadlines from the start of the wait (pass i
-// ends at start + (i + 1) * duration): the time the events take is part of
-// the pass, so the whole wait lasts n + 1 durations also on a loaded machine.
-// The process sleeps between passes: the passes due within the same
-// millisecond run back to back, then the wait sleeps until the millisecond in
-// which the next pass falls due, and after the last pass until its deadline.
-// The pace holds to a millisecond without a busy core.
+// A wait ends on its deadline, start + (n + 1) * pass time, also when the
+// events take time. Meanwhile the process sleeps in the event loop: an event
+// runs as soon as it arrives, and the loop wakes at least once a millisecond.
+// The last stretch (under a millisecond and a half) is slept through to the
+// deadline; its last microseconds are spent busy, so the pace holds closely
+// without a busy core. Under the test's pump seam the wait pumps at its start
+// and at each whole millisecond after it that comes before the deadline.
 #include <chrono>
 #include <cstdint>
 #include <functional>
@@ -27,37 +27,19 @@ inline constexpr Dauer ProDurchgangKurz{5000};       // events and a short pass,
 
 // Spends the fixed time of one pass, busy (the bench's comparison).
 void Durchgang(Dauer d);
-// Sleeps until the given moment (at once when it has passed).
-void Bis(Zeitpunkt ende);
 
-// The deadlines of a wait's passes, from its start.
-class Takt {
- public:
-  explicit Takt(Dauer proDurchgang);
-  // After pass k (counted from 1): sleeps until the millisecond in which
-  // pass k ends has begun, so that the passes due within it run back to back.
-  void NachDurchgang(std::int64_t k) const;
-  // After the last of k passes: sleeps until its deadline.
-  void Ende(std::int64_t k) const;
-
- private:
-  Dauer Frist(std::int64_t k) const;  // end of pass k from the start
-  Zeitpunkt start_;
-  Dauer d_;
-};
-
-// Test seam: the pump that the waits call after each pass (an empty function
-// restores DoEvents).
+// Test seam: the pump that the waits call (an empty function restores DoEvents).
 void SetzePumpe(std::function<void()> pumpe);
 }  // namespace Warten
 
 // Each wait returns whether the form's run may go on afterwards
 // (Laufsteuerung::DarfWeiter): a loop writes `if (!warten(n)) return;`.
-// Plain: for i = 0 to n: let events run, then one pass. n < 0 returns at once.
+// Plain: n + 1 passes (i = 0 to n), events running as they come; warten(0)
+// lets pending events run once. n < 0 returns at once.
 bool warten(const Form& form, std::int64_t n);
-// Events run once, then n + 1 passes of work.
+// Events run once, then the process sleeps through n + 1 passes of work.
 bool wartenEinmalPumpen(const Form& form, std::int64_t n);
-// For i = 1 to n: let events run, then a short pass.
+// n short passes (i = 1 to n), events running as they come; none for n < 1.
 bool wartenAbEins(const Form& form, std::int64_t n);
 // The same inside a run: it also ends when the form's run is stopped, so a
 // halt or a restart need not wait out a long delay.

@@ -277,7 +277,7 @@ TEST_F(KernschwundForm, AStartSeedsFromTheClock) {
 TEST_F(KernschwundForm, StartDuringARecordingRestartsItCleanly) {
   const struct {
     const char* name;
-    int balken;  // delay bar: value^3 pumps of delay per pass
+    int balken;  // delay bar: 0, or 2 (a delay of 40 us, which pumps once: two pumps a pass)
     long beiPumpe;
     bool erstHalt;
   } faelle[] = {
@@ -289,7 +289,7 @@ TEST_F(KernschwundForm, StartDuringARecordingRestartsItCleanly) {
   for (const auto& c : faelle) {
     SCOPED_TRACE(c.name);
     f->HScroll1->setValue(c.balken);
-    const double proDurchgang = schritt * (1 + f->Verzoegerung);
+    const double proDurchgang = schritt * (c.balken == 0 ? 1 : 2);
     f->Picture2->AufzeichnungLeeren();
     pumpen = 0;
     beimPumpen = [&](long k) {

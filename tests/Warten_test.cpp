@@ -1,18 +1,26 @@
-// The delay procedure: how often each variant lets events run, its early end
-// when the form goes, and the delay bars' mappings to n.
+// The delay procedure: how long each variant lasts and how promptly events
+// run meanwhile, its early end when the form goes, and the delay bars'
+// mappings to n.
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QMouseEvent>
 #include <QTimer>
+#include <algorithm>
+#include <atomic>
 #include <chrono>
-#include <ctime>
 #include <cstdint>
+#include <ctime>
 #include <functional>
 #include <limits>
+#include <thread>
+#include <vector>
 
 #include "Ereignisse.h"
 #include "Form.h"
+#include "PauseKlick.h"
+#include "Schaltflaeche.h"
 #include "Warten.h"
 #include "Zeitgeber.h"
 
@@ -62,29 +70,32 @@ const char* Name(Variante v) {
 }
 }  // namespace
 
-TEST_F(Wartefixture, EachVariantLetsEventsRunAsOftenAsItCounts) {
+// Through the seam a wait pumps at its start and at each whole millisecond
+// after it before the deadline; the waits that pump once keep their one pump.
+TEST_F(Wartefixture, EachVariantPumpsAtItsStartAndOnceAMillisecond) {
   constexpr std::int64_t kleinste = std::numeric_limits<std::int64_t>::min();
   struct {
     Variante v;
     std::int64_t n;
     long pumpen;
   } faelle[] = {
-      // for i = 0 to n
+      // n + 1 passes of 20 us
       {Variante::Schlicht, 0, 1},
       {Variante::Schlicht, -1, 0},
       {Variante::Schlicht, kleinste, 0},
-      {Variante::Schlicht, 1, 2},
-      {Variante::Schlicht, 200, 201},
+      {Variante::Schlicht, 49, 1},    // 1 ms
+      {Variante::Schlicht, 50, 2},    // 1.02 ms
+      {Variante::Schlicht, 1999, 40},  // 40 ms
       // once, then n + 1 passes of work
       {Variante::EinmalPumpen, 0, 1},
-      {Variante::EinmalPumpen, 500, 1},
+      {Variante::EinmalPumpen, 3999, 1},
       {Variante::EinmalPumpen, -1, 1},
-      // for i = 1 to n
+      // n passes of 5 us
       {Variante::AbEins, 0, 0},
       {Variante::AbEins, 1, 1},
-      {Variante::AbEins, 1000, 1000},
+      {Variante::AbEins, 1000, 5},
       {Variante::AbEins, -5, 0},
-      {Variante::AbEinsImLauf, 1000, 1000},
+      {Variante::AbEinsImLauf, 1000, 5},
       {Variante::AbEinsImLauf, 0, 0},
   };
   for (const auto& c : faelle) {
@@ -143,32 +154,153 @@ double Prozesszeit() {
 }  // namespace
 
 TEST_F(Wartefixture, WaitsLastTheirPassesAndSleepThroughThem) {
-  // About 40 ms each: at least the passes' time, and the process mostly asleep.
+  // The real event loop. At least the passes' time, also for the shortest
+  // waits; through the long ones (200 ms) the process is mostly asleep.
+  Warten::SetzePumpe({});
   struct {
     Variante v;
     std::int64_t n;
     double sekunden;
   } faelle[] = {
-      {Variante::Schlicht, 1999, 2000 * 20e-6},
-      {Variante::EinmalPumpen, 3999, 4000 * 10e-6},
-      {Variante::AbEins, 8000, 8000 * 5e-6},
+      {Variante::Schlicht, 0, 20e-6},
+      {Variante::Schlicht, 10, 11 * 20e-6},
+      {Variante::Schlicht, 9999, 10000 * 20e-6},
+      {Variante::EinmalPumpen, 0, 10e-6},
+      {Variante::EinmalPumpen, 19999, 20000 * 10e-6},
+      {Variante::AbEins, 1, 5e-6},
+      {Variante::AbEins, 40000, 40000 * 5e-6},
   };
   for (const auto& c : faelle) {
     const auto start = std::chrono::steady_clock::now();
     const double cpu = Prozesszeit();
     Warte(c.v, f, c.n);
     const double wand = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    EXPECT_GE(wand, c.sekunden) << Name(c.v);
-    EXPECT_LT(Prozesszeit() - cpu, 0.5 * wand) << Name(c.v);
+    EXPECT_GE(wand, c.sekunden) << Name(c.v) << "(" << c.n << ")";
+    if (c.sekunden >= 0.1) {
+      EXPECT_LT(Prozesszeit() - cpu, 0.08 * wand) << Name(c.v) << "(" << c.n << ")";
+    }
+  }
+}
+
+// A pause clicked during a wait (the Lissajous figure's) sleeps in the event
+// loop nested in the wait: the wait's wake-ups must not keep it busy.
+TEST_F(Wartefixture, APauseClickedDuringAWaitSleepsUndisturbed) {
+  Warten::SetzePumpe({});
+  PauseKlick pause;
+  double cpu = 0, wand = 0;
+  QTimer::singleShot(2, [&] {
+    QTimer::singleShot(200, [&] { pause.Klick(f); });  // the second click
+    const auto start = std::chrono::steady_clock::now();
+    const double c = Prozesszeit();
+    pause.Klick(f);
+    cpu = Prozesszeit() - c;
+    wand = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  });
+  warten(f, 499);  // 10 ms
+  EXPECT_EQ(pause.Pause, 0);
+  EXPECT_GE(wand, 0.19);
+  EXPECT_LT(cpu, 0.01 * wand);
+}
+
+namespace {
+double Median(std::vector<double> v) {
+  std::sort(v.begin(), v.end());
+  return v.empty() ? 1e9 : v[v.size() / 2];
+}
+}  // namespace
+
+// A click that arrives from outside (as the windowing system posts it, from
+// another thread) and the ticks of a form's timer run within 2 ms during a
+// long wait: the wait wakes for them, it does not wait for its end.
+TEST_F(Wartefixture, ClicksAndTicksDuringALongWaitRunWithinTwoMilliseconds) {
+  Warten::SetzePumpe({});
+  using Uhrzeit = std::chrono::steady_clock;
+  const auto ms = [](Uhrzeit::duration d) { return std::chrono::duration<double, std::milli>(d).count(); };
+  Schaltflaeche knopf(&f, QStringLiteral("&Start"));
+  knopf.setGeometry(10, 10, 80, 30);
+  knopf.show();
+  QCoreApplication::processEvents();  // the button's first painting
+  constexpr int klicks = 12;
+  std::vector<QMouseEvent*> ereignisse;
+  for (int i = 0; i < 2 * klicks; ++i) {
+    const QPointF p(40, 15);
+    ereignisse.push_back(new QMouseEvent(i % 2 ? QEvent::MouseButtonRelease : QEvent::MouseButtonPress, p, p,
+                                         Qt::LeftButton, i % 2 ? Qt::NoButton : Qt::LeftButton, Qt::NoModifier));
+  }
+  std::atomic<std::int64_t> gesendet{0};
+  std::vector<double> klickVerzug;
+  QObject::connect(&knopf, &Schaltflaeche::Click, [&] {
+    klickVerzug.push_back(ms(Uhrzeit::now().time_since_epoch() - Uhrzeit::duration(gesendet.load())));
+  });
+  Zeitgeber takt(&f, 7, false);
+  std::vector<double> tickVerzug;
+  Uhrzeit::time_point takt0;
+  QObject::connect(&takt, &Zeitgeber::Timer, [&] {
+    const double soll = 7.0 * double(tickVerzug.size() + 1);
+    tickVerzug.push_back(ms(Uhrzeit::now() - takt0) - soll);
+  });
+
+  const auto start = Uhrzeit::now();
+  std::thread fenstersystem([&] {
+    for (int k = 0; k < klicks; ++k) {
+      // Clicks at uneven moments of a 300 ms wait.
+      std::this_thread::sleep_until(start + std::chrono::microseconds(10000 + 21300 * k));
+      gesendet = Uhrzeit::now().time_since_epoch().count();
+      QCoreApplication::postEvent(&knopf, ereignisse[2 * k]);
+      QCoreApplication::postEvent(&knopf, ereignisse[2 * k + 1]);
+    }
+  });
+  takt0 = Uhrzeit::now();
+  takt.setEnabled(true);
+  warten(f, 14999);  // 300 ms
+  takt.setEnabled(false);
+  fenstersystem.join();
+  QCoreApplication::processEvents();
+
+  EXPECT_EQ(int(klickVerzug.size()), klicks);
+  EXPECT_LT(Median(klickVerzug), 2.0);
+  EXPECT_GE(tickVerzug.size(), 30u);
+  EXPECT_LT(Median(tickVerzug), 2.0);
+}
+
+// The real event loop: a day-long wait ends within moments when its form is
+// unloaded, the program ends, a run that ends on hiding is hidden, or the run
+// of the wait that ends on a stop is stopped.
+TEST_F(Wartefixture, LongWaitEndsPromptlyWhenItsFormOrRunGoes) {
+  Warten::SetzePumpe({});
+  enum class Anlass { Entladen, Programmende, Verbergen, Stopp };
+  for (Anlass a : {Anlass::Entladen, Anlass::Programmende, Anlass::Verbergen, Anlass::Stopp}) {
+    Form g;
+    g.Show();
+    QTimer::singleShot(5, [&] {
+      switch (a) {
+        case Anlass::Entladen: g.Unload(); break;
+        case Anlass::Programmende: Programmende(); break;
+        case Anlass::Verbergen: g.Hide(); break;
+        case Anlass::Stopp: g.Laeufe.Stopp(); break;
+      }
+    });
+    bool weiter = true;
+    const auto start = std::chrono::steady_clock::now();
+    const auto lauf = [&] {
+      weiter = a == Anlass::Stopp ? wartenAbEinsImLauf(g, 17280000000LL) : warten(g, 4320000000LL);
+    };
+    if (a == Anlass::Verbergen)
+      g.Laeufe.Starte(Laufsteuerung::Umschalten, lauf, Laufsteuerung::EndetBeimVerbergen);
+    else
+      g.Laeufe.Starte(Laufsteuerung::Umschalten, lauf);
+    EXPECT_FALSE(weiter) << int(a);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2)) << int(a);
+    Ereignisse::ZuruecksetzenFuerTest();
   }
 }
 
 TEST_F(Wartefixture, WaitInsideARunEndsAtThePumpWhereTheRunWasStopped) {
-  // A plain wait outlasts the stop; the run's wait ends at that pump.
+  // 10 ms, a pump each millisecond: a plain wait outlasts the stop; the run's wait ends at that pump.
   struct {
     bool imLauf;
     long pumpen;
-  } faelle[] = {{false, 50}, {true, 3}};
+  } faelle[] = {{false, 10}, {true, 3}};
   for (const auto& c : faelle) {
     pumpen = 0;
     beimPumpen = [this](long k) {
@@ -176,25 +308,25 @@ TEST_F(Wartefixture, WaitInsideARunEndsAtThePumpWhereTheRunWasStopped) {
     };
     f.Laeufe.Starte(Laufsteuerung::Umschalten, [&] {
       if (c.imLauf)
-        wartenAbEinsImLauf(f, 50);
+        wartenAbEinsImLauf(f, 2000);
       else
-        wartenAbEins(f, 50);
+        wartenAbEins(f, 2000);
     });
     EXPECT_EQ(pumpen, c.pumpen) << c.imLauf;
   }
   // Outside a run it counts in full.
   pumpen = 0;
   beimPumpen = nullptr;
-  wartenAbEinsImLauf(f, 20);
-  EXPECT_EQ(pumpen, 20);
+  wartenAbEinsImLauf(f, 2000);
+  EXPECT_EQ(pumpen, 10);
 }
 
 TEST_F(Wartefixture, HidingTheFormDoesNotShortenACountedWait) {
   beimPumpen = [this](long k) {
     if (k == 2) f.Hide();
   };
-  warten(f, 10);
-  EXPECT_EQ(pumpen, 11);
+  warten(f, 499);  // 10 ms
+  EXPECT_EQ(pumpen, 10);
 }
 
 TEST_F(Wartefixture, WaitForAFlagEndsWhenItIsSetOrTheFormGoes) {

@@ -148,18 +148,17 @@ TEST_P(PoincareFormular, DelayBarAndPassesPerPoint) {
     EXPECT_EQ(f->Verzoegerung, c.n) << c.v;
     EXPECT_EQ(f->lblVerzoegerung->Caption(), QStringLiteral("Verzögerung: ") + QString::number(c.n));
   }
-  // Step 1: the axes wait n + 1 passes, then each of the 3001 points lets events
-  // run once and waits n + 1 passes.
+  // Step 1: the axes wait, then each of the 3001 points lets events run once and
+  // waits; a wait shorter than a millisecond lets events run once.
   for (int v : {0, 3}) {
     f->HScrollVerzoegerung->setValue(v);
-    const long n = f->Verzoegerung;
     Pumpenzaehler z;
     if (f->Stufe == 0)
       f->cmdStart_Click();
     else
       f->cmdWdh_Click();
     EXPECT_EQ(f->Stufe, 1);
-    EXPECT_EQ(z.Anzahl, (n + 1) + 3001 * (1 + (n + 1))) << v;
+    EXPECT_EQ(z.Anzahl, 1 + 3001 * 2) << v;
   }
 }
 
