@@ -6,6 +6,7 @@
 #include "Ereignisse.h"
 #include "Farben.h"
 #include "Schrift.h"
+#include "Schriftanpassung.h"
 #include "Zahlen.h"
 
 namespace Zaviv {
@@ -117,6 +118,7 @@ void Form1::Form_Load() {
     ++i;
   }
   Label1->Move(0, 0.02 * SH, SW, 0.07 * SH);
+  Schriftanpassung::Darueber(*Label1, Picture1->Top(), Label1->font());
   const QFont labelschrift = Schrift(Arial, Labelschrift);
   for (Bezeichnung* l : {Label2, Label8, Label10, Label11, Label12}) l->setSchrift(labelschrift);
   Label2->Move(-1900, 300);
@@ -274,6 +276,7 @@ void Form1::cmdGrafik_Click() {
   Picture2->setDrawWidth(1);
   if (Werte.Anzahl() == 0) {
     Label9->setCaption(QStringLiteral("Bitte zuerst Abbildungen durchführen\r\nund mit Doppelklick abspeichern."));
+    Schriftanpassung::Anpassen(*Label9, Schrift(Arial, 14.25));
     Label9->setVisible(true);
     for (Bezeichnung* l : {Label10, Label11, Label12}) l->setVisible(false);
     return;

@@ -7,6 +7,7 @@
 #include <functional>
 
 #include "Bezeichnung.h"
+#include "Einheiten.h"
 #include "Zeichenflaeche.h"
 
 namespace Schriftanpassung {
@@ -46,9 +47,15 @@ void Anpassen(Bezeichnung& label, const QFont& entwurf, double kleinste) {
   }));
 }
 void Darueber(Bezeichnung& label, double unten, const QFont& entwurf, double kleinste) {
-  if (label.Top() + label.Height() <= unten) return;
+  // A label lower than its text grows, down to 'unten' at most; where that
+  // is too little, its font shrinks.
+  label.setSchrift(entwurf);
+  const int noetig = label.wordWrap() ? label.heightForWidth(label.width()) : label.sizeHint().height();
+  const bool passt = label.wordWrap() || label.sizeHint().width() <= label.width();
+  if (label.Top() + label.Height() <= unten && noetig <= label.height() && passt) return;
   label.setAutoSize(false);
-  label.setHeight(std::max(1.0, unten - label.Top()));
+  const double hoehe = std::max(label.Height(), Einheiten::TwipsAusPixel(noetig));
+  label.setHeight(std::max(1.0, std::min(hoehe, unten - label.Top())));
   Anpassen(label, entwurf, kleinste);
 }
 void Anpassen(Zeichenflaeche& bild, const QString& text, double breite, const QFont& entwurf, double kleinste) {

@@ -23,8 +23,9 @@ QFont Passend(const QString& text, const QFont& f, QSize platz, bool umbrechen, 
 
 // The label's font for its caption in its present size, set on the label.
 void Anpassen(Bezeichnung& label, const QFont& entwurf, double kleinste = Kleinste);
-// A label above another control ends at 'unten' (twips in its container): on
-// a low screen its height stops there and its font shrinks to fit.
+// A label above another control ends at 'unten' (twips in its container): a
+// label lower than one line of its text grows towards 'unten'; on a low screen
+// its height stops there and its font shrinks to fit.
 void Darueber(Bezeichnung& label, double unten, const QFont& entwurf, double kleinste = Kleinste);
 // The surface's font for printing one line of 'text' within 'breite' scale units.
 void Anpassen(Zeichenflaeche& bild, const QString& text, double breite, const QFont& entwurf,

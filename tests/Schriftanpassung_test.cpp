@@ -66,30 +66,31 @@ TEST(Schriftanpassung, ALabelShrinksToShowItsWholeCaptionAndGrowsBackWhenItFits)
   EXPECT_EQ(label.font().pointSizeF(), 12);
 }
 
-// A title above the next control: left as it is when it ends above it, else
-// cut to end there with a font that shows its whole text (two lines here).
+// A title above the next control: left as it is when it ends above it; a
+// title lower than its text grows towards the control; else cut to end there
+// with a font that shows its whole text (two lines here).
 TEST(Schriftanpassung, ALabelAboveAnotherEndsAboveItWithItsWholeText) {
   Form form;
   const QFont entwurf = Schrift(QStringLiteral("MS Sans Serif"), 24, true);
   const QString titel = QStringLiteral("Ged\u00e4mpfte Schwingung\r\n(viskose und trockene Reibung)");
   struct Fall {
-    double unten;  // twips
+    double unten;   // twips
+    double anteil;  // designed height as a share of the text's
     bool kleiner;
-  } faelle[] = {{3000, false}, {900, true}};
+  } faelle[] = {{3000, 1, false}, {3000, 0.9, false}, {900, 1, true}};
   for (const Fall& c : faelle) {
     Bezeichnung label(&form);
     label.setAutoSize(true);
     label.setSchrift(entwurf);
     label.setCaption(titel);
-    label.Move(0, 150, 9000, label.Height());
-    const double hoehe = label.Height();
+    const double hoehe = c.anteil * label.Height();
+    label.setAutoSize(false);
+    label.Move(0, 150, 9000, hoehe);
     Schriftanpassung::Darueber(label, c.unten, entwurf);
     EXPECT_LE(label.Top() + label.Height(), std::max(c.unten, 150 + hoehe)) << c.unten;
     EXPECT_EQ(label.font().pointSizeF() < 24, c.kleiner) << c.unten;
-    if (c.kleiner) {
-      EXPECT_LE(label.Top() + label.Height(), c.unten + 15);
-      EXPECT_LE(label.sizeHint().height(), label.height()) << "the whole text shows";
-    }
+    EXPECT_LE(label.sizeHint().height(), label.height()) << c.unten << ": the whole text shows";
+    if (c.kleiner) EXPECT_LE(label.Top() + label.Height(), c.unten + 15);
   }
 }
 
