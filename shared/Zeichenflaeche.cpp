@@ -105,10 +105,22 @@ void Zeichenflaeche::setBorder(bool an) {
 
 // ---- drawing -----------------------------------------------------------
 
-void Zeichenflaeche::Geaendert(const QRectF& pixel) {
-  const int rand = stift_ + 2;
-  schmutzig_ |= pixel.toAlignedRect().adjusted(-rand, -rand, rand, rand);
-  Vormerken();
+// What changed since the last frame is gathered as one bounding box in
+// pixels, each figure with a margin for its pen.
+void Zeichenflaeche::Geaendert(double x1, double y1, double x2, double y2) {
+  const double rand = stift_ + 2;
+  const double links = std::min(x1, x2) - rand, rechts = std::max(x1, x2) + rand;
+  const double oben = std::min(y1, y2) - rand, unten = std::max(y1, y2) + rand;
+  if (!kastenBelegt_) {
+    kasten_ = {links, oben, rechts, unten};
+    kastenBelegt_ = true;
+    Vormerken();
+    return;
+  }
+  kasten_[0] = std::min(kasten_[0], links);
+  kasten_[1] = std::min(kasten_[1], oben);
+  kasten_[2] = std::max(kasten_[2], rechts);
+  kasten_[3] = std::max(kasten_[3], unten);
 }
 
 // The changes go to the screen with the program's next frame.
@@ -120,15 +132,17 @@ void Zeichenflaeche::Vormerken() {
 
 QWidget* Zeichenflaeche::ZumBild() {
   vorgemerkt_ = false;
+  if (kastenBelegt_) {
+    schmutzig_ |= QRectF(QPointF(kasten_[0], kasten_[1]), QPointF(kasten_[2], kasten_[3])).toAlignedRect();
+    kastenBelegt_ = false;
+  }
   if (schmutzig_.isEmpty()) return nullptr;
   update(schmutzig_);
   schmutzig_ = QRect();
   return this;
 }
 
-void Zeichenflaeche::Aufzeichnen(const Zeichenoperation& op) {
-  if (aufzeichnen_) aufzeichnung_.push_back(op);
-}
+void Zeichenflaeche::Aufzeichnen(const Zeichenoperation& op) { aufzeichnung_.push_back(op); }
 
 QPen Zeichenflaeche::Stift(const QColor& farbe) const {
   QPen p(farbe, stift_);
@@ -139,8 +153,25 @@ QPen Zeichenflaeche::Stift(const QColor& farbe) const {
   return p;
 }
 
+// The painter keeps its pen while colour, width and style stay.
+void Zeichenflaeche::StiftSetzen(QPainter& p, const QColor& farbe, bool punkt) {
+  const Qt::PenStyle art = punkt || stift_ > 1         ? Qt::SolidLine
+                           : linienart_ == Gepunktet   ? Qt::DotLine
+                           : linienart_ == Gestrichelt ? Qt::DashLine
+                                                       : Qt::SolidLine;
+  if (stiftGesetzt_ && farbe == stiftFarbe_ && stift_ == stiftBreite_ && art == stiftArt_) return;
+  QPen stift = Stift(farbe);
+  stift.setStyle(art);
+  p.setPen(stift);
+  stiftGesetzt_ = true;
+  stiftFarbe_ = farbe;
+  stiftBreite_ = stift_;
+  stiftArt_ = art;
+}
+
 // The backing image follows the widget's size, keeping what is drawn.
 void Zeichenflaeche::Passend() const {
+  gepruefteGroesse_ = size();
   const QSize groesse = (size() * devicePixelRatioF()).expandedTo(QSize(1, 1));
   if (bild_.size() == groesse) return;
   MalerBeenden();
@@ -157,11 +188,13 @@ void Zeichenflaeche::Passend() const {
 }
 
 QPainter& Zeichenflaeche::Maler() {
-  Passend();
+  // An open painter has its image at the widget's size; it ends at each repaint.
+  if (!maler_.isActive() || size() != gepruefteGroesse_) Passend();
   if (!maler_.isActive()) {
     maler_.begin(&bild_);
     maler_.setRenderHint(QPainter::Antialiasing, false);
     maler_.setRenderHint(QPainter::TextAntialiasing, false);
+    stiftGesetzt_ = false;
   }
   return maler_;
 }
@@ -183,6 +216,7 @@ void Zeichenflaeche::Cls() {
   Leeren();
   cx_ = 0;
   cy_ = 0;
+  if (!aufzeichnen_) return;
   Zeichenoperation op = Op(Zeichenoperation::Loeschen);
   op.farbe = hintergrund_;
   Aufzeichnen(op);
@@ -206,9 +240,10 @@ void Zeichenflaeche::Line(double x1, double y1, double x2, double y2, std::optio
   if (!Endlich(x1, y1, x2, y2)) return;
   const QPointF a = Begrenzt(ZuPixel(x1, y1)), b = Begrenzt(ZuPixel(x2, y2));
   QPainter& p = Maler();
-  p.setPen(Stift(f));
+  StiftSetzen(p, f, false);
   p.drawLine(a, b);
-  Geaendert(QRectF(a, b).normalized());
+  Geaendert(a.x(), a.y(), b.x(), b.y());
+  if (!aufzeichnen_) return;
   Zeichenoperation op = Op(Zeichenoperation::Linie, x1, y1, x2, y2);
   op.farbe = f;
   op.stift = stift_;
@@ -233,10 +268,11 @@ void Zeichenflaeche::Rechteck(double x1, double y1, double x2, double y2, const 
   if (!Endlich(x1, y1, x2, y2)) return;
   const QRectF r = QRectF(Begrenzt(ZuPixel(x1, y1)), Begrenzt(ZuPixel(x2, y2))).normalized();
   QPainter& p = Maler();
-  p.setPen(Stift(f));
+  StiftSetzen(p, f, false);
   p.setBrush(voll ? QBrush(f) : fuellart_ == Voll ? QBrush(fuellfarbe_) : QBrush(Qt::NoBrush));
   p.drawRect(r);
-  Geaendert(r);
+  Geaendert(r.left(), r.top(), r.right(), r.bottom());
+  if (!aufzeichnen_) return;
   Zeichenoperation op = Op(voll ? Zeichenoperation::VollerRahmen : Zeichenoperation::Rahmen, x1, y1, x2, y2);
   op.farbe = f;
   op.stift = stift_;
@@ -250,11 +286,10 @@ void Zeichenflaeche::PSet(double x, double y, std::optional<QColor> farbe) {
   if (!Endlich(x, y)) return;
   const QPointF a = Begrenzt(ZuPixel(x, y));
   QPainter& p = Maler();
-  QPen stift = Stift(f);
-  stift.setStyle(Qt::SolidLine);
-  p.setPen(stift);
+  StiftSetzen(p, f, true);
   p.drawPoint(a);
-  Geaendert(QRectF(a, a));
+  Geaendert(a.x(), a.y(), a.x(), a.y());
+  if (!aufzeichnen_) return;
   Zeichenoperation op = Op(Zeichenoperation::Punkt, x, y, x, y);
   op.farbe = f;
   op.stift = stift_;
@@ -276,7 +311,7 @@ void Zeichenflaeche::Circle(double x, double y, double r, std::optional<QColor> 
   const double rp = std::min(1e6, std::fabs(r * std::max(1, width()) / ScaleWidth()));
   const QRectF kasten(m.x() - rp, m.y() - rp, 2 * rp, 2 * rp);
   QPainter& p = Maler();
-  p.setPen(Stift(f));
+  StiftSetzen(p, f, false);
   p.setBrush(fuellart_ == Voll ? QBrush(fuellfarbe_) : Qt::NoBrush);
   if (start == 0 && ende == 0) {
     p.drawEllipse(kasten);
@@ -294,7 +329,8 @@ void Zeichenflaeche::Circle(double x, double y, double r, std::optional<QColor> 
     else
       p.drawArc(kasten, a16, s16);
   }
-  Geaendert(kasten);
+  Geaendert(kasten.left(), kasten.top(), kasten.right(), kasten.bottom());
+  if (!aufzeichnen_) return;
   Zeichenoperation op = Op(Zeichenoperation::Kreis, x, y, x, y, r, start, ende);
   op.farbe = f;
   op.stift = stift_;
@@ -325,13 +361,16 @@ void Zeichenflaeche::Zeile(const QString& zeile) {
     QPainter& p = Maler();
     p.setFont(Druckschrift());
     p.setPen(vordergrund_);
+    stiftGesetzt_ = false;
     const QRectF kasten(Begrenzt(a), QSizeF(fm.horizontalAdvance(zeile) + 2, fm.height() + 1));
     p.drawText(kasten, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, zeile);
-    Geaendert(kasten);
-    Zeichenoperation op = Op(Zeichenoperation::Text, cx_, cy_, cx_, cy_);
-    op.farbe = vordergrund_;
-    op.text = zeile;
-    Aufzeichnen(op);
+    Geaendert(kasten.left(), kasten.top(), kasten.right(), kasten.bottom());
+    if (aufzeichnen_) {
+      Zeichenoperation op = Op(Zeichenoperation::Text, cx_, cy_, cx_, cy_);
+      op.farbe = vordergrund_;
+      op.text = zeile;
+      Aufzeichnen(op);
+    }
   }
   // Every print ends its line.
   cx_ = ScaleLeft();

@@ -9,6 +9,7 @@
 #include <QPainter>
 #include <QRect>
 #include <QString>
+#include <array>
 #include <optional>
 #include <vector>
 
@@ -148,15 +149,22 @@ class Zeichenflaeche : public Steuerelement<QWidget>, public Bildtakt::Teilnehme
   // for a repaint, a new image size and a clear, and before the image is read.
   QPainter& Maler();
   void MalerBeenden() const;
-  void Geaendert(const QRectF& pixel);
+  void Geaendert(double x1, double y1, double x2, double y2);
   void Vormerken();
   QWidget* ZumBild() override;
   void Aufzeichnen(const Zeichenoperation& op);
   QPen Stift(const QColor& farbe) const;
+  void StiftSetzen(QPainter& p, const QColor& farbe, bool punkt);
   void MausSignal(QMouseEvent* e, int welches);
 
   mutable QImage bild_;
   mutable QPainter maler_;  // after bild_: ends before the image goes
+  mutable QSize gepruefteGroesse_;  // the widget's size when the image was last fitted
+  // The open painter's pen.
+  bool stiftGesetzt_ = false;
+  QColor stiftFarbe_;
+  int stiftBreite_ = 0;
+  Qt::PenStyle stiftArt_ = Qt::SolidLine;
   QImage gespeichertesBild_;
   bool benutzerMassstab_ = false;
   double sl_ = 0, st_ = 0, sw_ = 1, sh_ = 1;
@@ -168,6 +176,7 @@ class Zeichenflaeche : public Steuerelement<QWidget>, public Bildtakt::Teilnehme
   bool aufzeichnen_ = false;
   std::vector<Zeichenoperation> aufzeichnung_;
   QRect schmutzig_;  // changed since the last frame, in pixels
-  bool vorgemerkt_ = false;
+  std::array<double, 4> kasten_{};  // bounding box of what was drawn since then: left, top, right, bottom
+  bool kastenBelegt_ = false, vorgemerkt_ = false;
   bool gedrueckt_ = false;
 };

@@ -1,9 +1,17 @@
-// Drawing surface: scale, arcs, erasing, persistent image, print, recording.
+// Drawing surface: scale, arcs, erasing, persistent image, print, recording,
+// the kept pen and what reaches the screen.
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QGuiApplication>
+#include <QScreen>
 #include <cmath>
+#include <functional>
+#include <memory>
+#include <vector>
 
+#include "Bildtakt.h"
 #include "Einheiten.h"
 #include "Farben.h"
 #include "Form.h"
@@ -275,4 +283,131 @@ TEST_F(Flaeche, ImageReadBackStaysAsItWasWhileDrawingGoesOn) {
   EXPECT_EQ(Pixel(100, 10), qRgb(255, 255, 0));
   bild->PSet(20, 20, Palettenfarbe(0));
   EXPECT_EQ(Pixel(20, 20), qRgb(0, 0, 0));
+}
+
+namespace {
+using Schritte = std::vector<std::function<void(Zeichenflaeche&)>>;
+
+// The first pixel where two images differ, or nothing.
+QString ErsterUnterschied(const QImage& a, const QImage& b, const QRect& bereich) {
+  if (a.size() != b.size())
+    return QStringLiteral("size %1x%2 vs %3x%4").arg(a.width()).arg(a.height()).arg(b.width()).arg(b.height());
+  for (int y = bereich.top(); y <= bereich.bottom(); ++y)
+    for (int x = bereich.left(); x <= bereich.right(); ++x)
+      if (a.pixel(x, y) != b.pixel(x, y)) return QStringLiteral("%1, %2").arg(x).arg(y);
+  return QString();
+}
+}  // namespace
+
+TEST_F(Flaeche, AKeptPenDrawsAsAFreshPenWould) {
+  // Each sequence drawn straight through, and once more on a second surface
+  // whose painter ends after every step (a repaint), so that every step
+  // there starts with a fresh pen: the pixels must be the same.
+  const QColor rot = Palettenfarbe(12), blau = Palettenfarbe(9);
+  auto drucke = [](Zeichenflaeche& z) {
+    z.setCurrentX(10);
+    z.setCurrentY(40);
+    z.Print(QStringLiteral("Text"));
+  };
+  const struct {
+    const char* name;
+    Schritte schritte;
+  } faelle[] = {
+      {"a line in its colour after a text in another",
+       {[&](Zeichenflaeche& z) { z.Line(10, 10, 190, 30, rot); }, drucke,
+        [&](Zeichenflaeche& z) { z.Line(10, 190, 190, 150, rot); }}},
+      {"a dotted line after a point",
+       {[](Zeichenflaeche& z) { z.setDrawStyle(Zeichenflaeche::Gepunktet); },
+        [&](Zeichenflaeche& z) { z.PSet(5, 5, rot); }, [&](Zeichenflaeche& z) { z.Line(10, 100, 190, 100, rot); }}},
+      {"a dashed line after a dotted one",
+       {[](Zeichenflaeche& z) { z.setDrawStyle(Zeichenflaeche::Gepunktet); },
+        [&](Zeichenflaeche& z) { z.Line(10, 100, 190, 100, rot); },
+        [](Zeichenflaeche& z) { z.setDrawStyle(Zeichenflaeche::Gestrichelt); },
+        [&](Zeichenflaeche& z) { z.Line(10, 120, 190, 120, rot); }}},
+      {"a thin line after a wide one",
+       {[](Zeichenflaeche& z) { z.setDrawWidth(5); }, [&](Zeichenflaeche& z) { z.Line(10, 10, 190, 190, blau); },
+        [](Zeichenflaeche& z) { z.setDrawWidth(1); }, [&](Zeichenflaeche& z) { z.Line(10, 190, 190, 10, blau); }}},
+      {"an open circle after a filled box",
+       {[&](Zeichenflaeche& z) { z.BoxGefuellt(20, 20, 80, 80, blau); },
+        [&](Zeichenflaeche& z) { z.Circle(100, 100, 60, blau); }}},
+      {"a line after the back colour changed",
+       {[&](Zeichenflaeche& z) { z.Line(10, 10, 190, 30, rot); },
+        [](Zeichenflaeche& z) { z.setBackColor(Palettenfarbe(14)); },
+        [&](Zeichenflaeche& z) { z.Line(10, 190, 190, 150, rot); }}},
+      {"a line after the hidden surface was resized",
+       {[](Zeichenflaeche& z) { z.hide(); }, [&](Zeichenflaeche& z) { z.Line(10, 10, 190, 30, rot); },
+        [](Zeichenflaeche& z) { z.setGeometry(0, 0, 300, 250); },
+        [&](Zeichenflaeche& z) { z.Line(10, 190, 190, 190, rot); }}},  // below the old size
+  };
+  for (const auto& fall : faelle) {
+    auto neu = [&] {
+      auto z = std::make_unique<Zeichenflaeche>(&form);
+      z->setGeometry(0, 0, 200, 200);
+      z->setBackColor(Qt::white);
+      z->Scale(0, 0, 200, 200);
+      z->show();
+      return z;
+    };
+    const auto durch = neu(), frisch = neu();
+    for (const auto& schritt : fall.schritte) {
+      schritt(*durch);
+      schritt(*frisch);
+      QImage weg(frisch->size(), QImage::Format_RGB32);
+      frisch->render(&weg);
+    }
+    const QImage erwartet = frisch->Abbild();
+    EXPECT_EQ(ErsterUnterschied(durch->Abbild(), erwartet, erwartet.rect()).toStdString(), "") << fall.name;
+  }
+}
+
+TEST_F(Flaeche, WhatIsDrawnIsOnTheScreenWithinAFewFrames) {
+  // The changed region of each figure, wide pens included, reaches the window.
+  auto pumpen = [] {
+    QElapsedTimer u;
+    u.start();
+    while (u.elapsed() < 4 * Bildtakt::FrameMs) QCoreApplication::processEvents();
+  };
+  const QColor rot = Palettenfarbe(12);
+  const struct {
+    const char* name;
+    std::function<void()> zeichne;
+  } faelle[] = {
+      {"a wide line",
+       [&] {
+         bild->setDrawWidth(12);
+         bild->Line(20, 100, 180, 100, rot);
+       }},
+      {"a wide line, then a thin point",
+       [&] {
+         bild->setDrawWidth(12);
+         bild->Line(20, 60, 180, 60, rot);
+         bild->setDrawWidth(1);
+         bild->PSet(150, 170, rot);
+       }},
+      {"a point", [&] { bild->PSet(37, 141, rot); }},
+      {"a wide circle",
+       [&] {
+         bild->setDrawWidth(6);
+         bild->Circle(100, 100, 70, rot);
+       }},
+      {"a filled box", [&] { bild->BoxGefuellt(30, 120, 170, 180, rot); }},
+      {"a text",
+       [&] {
+         bild->setCurrentX(15);
+         bild->setCurrentY(150);
+         bild->Print(QStringLiteral("Gezeichnet"));
+       }},
+  };
+  bild->Scale(0, 0, 200, 200);
+  for (const auto& fall : faelle) {
+    bild->setDrawWidth(1);
+    bild->Cls();
+    pumpen();
+    fall.zeichne();
+    pumpen();
+    const QImage schirm = QGuiApplication::primaryScreen()->grabWindow(form.winId()).toImage();
+    const QImage bildschirm = schirm.copy(bild->geometry()).convertToFormat(QImage::Format_RGB32);
+    const QImage gezeichnet = bild->Abbild().convertToFormat(QImage::Format_RGB32);
+    EXPECT_EQ(ErsterUnterschied(bildschirm, gezeichnet, QRect(1, 1, 198, 198)).toStdString(), "") << fall.name;
+  }
 }
