@@ -373,7 +373,7 @@ double Abweichung(const Fall& f) {
 void Messen(const Fall& f) {
   const double abweichung = Abweichung(f);
   Ruhe();
-  std::vector<double> zuMaler, zuLeer, tForm, tMaler;
+  std::vector<double> zuMaler, zuLeer, tForm, tMaler, tLeer;
   for (int r = 0; r < f.runden; ++r) {
     double form = 0, maler = 0, leer = 0;
     // The order turns round by round.
@@ -389,16 +389,17 @@ void Messen(const Fall& f) {
     zuLeer.push_back(form / leer);
     tForm.push_back(form);
     tMaler.push_back(maler);
+    tLeer.push_back(leer);
   }
   auto m = [](std::vector<double> v, double faktor = 1) {
     std::sort(v.begin(), v.end());
     return std::array<double, 3>{v.front() * faktor, v[v.size() / 2] * faktor, v.back() * faktor};
   };
-  const auto a = m(zuMaler), b = m(zuLeer), c = m(tForm, 1000), d = m(tMaler, 1000);
+  const auto a = m(zuMaler), b = m(zuLeer), c = m(tForm, 1000), d = m(tMaler, 1000), e = m(tLeer, 1000);
   std::printf(
-      "%-34s form %8.2f ms  QPainter loop %8.2f ms  form/QPainter %5.2f %5.2f %5.2f  form/bare %6.2f %6.2f %6.2f"
-      "  pixels unlike the form's %.3f %%\n",
-      f.name, c[1], d[1], a[0], a[1], a[2], b[0], b[1], b[2], 100 * abweichung);
+      "%-34s form %8.2f ms  QPainter loop %8.2f ms  bare loop %7.3f ms  form/QPainter %5.2f %5.2f %5.2f"
+      "  form/bare %6.2f %6.2f %6.2f  pixels unlike the form's %.3f %%\n",
+      f.name, c[1], d[1], e[1], a[0], a[1], a[2], b[0], b[1], b[2], 100 * abweichung);
   std::fflush(stdout);
 }
 
@@ -417,7 +418,7 @@ int main(int argc, char** argv) {
   Anwendung::Einrichten(app);
   Einheiten::SetzeBildschirm(15360, 11520, 15);  // 1024 x 768
   const int n = argc > 1 ? std::max(3, QString::fromLocal8Bit(argv[1]).toInt()) : 15;
-  std::printf("median times, then min median max of each ratio over %d rounds (fewer for the sweeps)\n", n);
+  std::printf("median times, then min median max of each ratio over %d rounds (fewer for the diagrams)\n", n);
 
   {
     auto* f = Laden<Termleiter::frmH_Atom>();
