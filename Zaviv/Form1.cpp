@@ -16,6 +16,8 @@ const QColor Dunkelgrau = RGBFarbe(64, 64, 64);
 const QColor Gruen = RGBFarbe(0, 192, 0);
 const QColor Blau = RGBFarbe(0, 0, 255);
 const QColor Rot = RGBFarbe(255, 0, 0);
+// The graph's hint, designed at 14.25 pt.
+QFont Hinweisschrift() { return Schrift(Arial, 14.25); }
 
 void Setze(Linie* l, const Strecke& s) {
   l->setEndpunkte(s.x1, s.y1, s.x2, s.y2);
@@ -74,7 +76,7 @@ Form1::Form1() {
   Picture2->setSchrift(Schrift(Arial, 12));
   Picture2->setForeColor(Dunkelgrau);
   Label9 = new Bezeichnung(Picture2);
-  Label9->setSchrift(Schrift(Arial, 14.25));
+  Label9->setSchrift(Hinweisschrift());
   Label9->setForeColor(Rot);
   Label9->setAlignment(Bezeichnung::Mitte);
   Label10 = new Bezeichnung(Picture2);
@@ -276,7 +278,7 @@ void Form1::cmdGrafik_Click() {
   Picture2->setDrawWidth(1);
   if (Werte.Anzahl() == 0) {
     Label9->setCaption(QStringLiteral("Bitte zuerst Abbildungen durchführen\r\nund mit Doppelklick abspeichern."));
-    Schriftanpassung::Anpassen(*Label9, Schrift(Arial, 14.25));
+    Schriftanpassung::Anpassen(*Label9, Hinweisschrift());
     Label9->setVisible(true);
     for (Bezeichnung* l : {Label10, Label11, Label12}) l->setVisible(false);
     return;

@@ -18,11 +18,14 @@ constexpr std::int16_t LetzteStufe = 6;
 
 // Picture1's share of the screen: 0.8 of the width, 0.68 of the height.
 constexpr double Breitenanteil = 0.8, Hoehenanteil = 0.68;
+
+// The step descriptions' designed font.
+QFont Fett975() { return Schrift(QStringLiteral("MS Sans Serif"), 9.75, true); }
 }  // namespace
 
 frmPoincare::frmPoincare() {
   setCaption(QStringLiteral("Poincare"));
-  const QFont fett975 = Schrift(QStringLiteral("MS Sans Serif"), 9.75, true);
+  const QFont fett975 = Fett975();
   const QFont fett12 = Schrift(QStringLiteral("MS Sans Serif"), 12, true);
 
   Label1 = RoterTitel(this, QString(), 24, 8295, 495);
@@ -317,7 +320,7 @@ void frmPoincare::Marke() {
 
 void frmPoincare::Ansage(std::int16_t n) {
   Label2->setCaption(Ansagen.at(n));
-  Schriftanpassung::Anpassen(*Label2, Schrift(QStringLiteral("MS Sans Serif"), 9.75, true));
+  Schriftanpassung::Anpassen(*Label2, Fett975());
 }
 
 }  // namespace Zuradazerur

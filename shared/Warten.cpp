@@ -49,15 +49,17 @@ bool Verstreichen(Zeitpunkt start, Zeitpunkt ende, const std::function<bool()>& 
   } else {
     Ereignisse::Pumpe();
     if (!bleibt()) return false;
-    // The alarm wakes the event loop a millisecond on when no event does. It
-    // rings once per sleep: a pause nested in the events sleeps undisturbed.
-    QTimer wecker;
-    wecker.setTimerType(Qt::PreciseTimer);
-    wecker.setSingleShot(true);
-    while (ende - Jetzt() > Millisekunde + Spielraum) {
-      wecker.start(1);
-      WarteAufEreignisse();
-      if (!bleibt()) return false;
+    if (ende - Jetzt() > Millisekunde + Spielraum) {
+      // The alarm wakes the event loop a millisecond on when no event does. It
+      // rings once per sleep: a pause nested in the events sleeps undisturbed.
+      QTimer wecker;
+      wecker.setTimerType(Qt::PreciseTimer);
+      wecker.setSingleShot(true);
+      do {
+        wecker.start(1);
+        WarteAufEreignisse();
+        if (!bleibt()) return false;
+      } while (ende - Jetzt() > Millisekunde + Spielraum);
     }
   }
   BisGenau(ende);

@@ -6,7 +6,6 @@
 #include <QStringList>
 #include <cmath>
 
-#include "Bildtakt.h"
 #include "Einheiten.h"
 #include "Schrift.h"
 #include "Zahlen.h"
@@ -144,24 +143,15 @@ QWidget* Zeichenflaeche::ZumBild() {
 
 void Zeichenflaeche::Aufzeichnen(const Zeichenoperation& op) { aufzeichnung_.push_back(op); }
 
-QPen Zeichenflaeche::Stift(const QColor& farbe) const {
-  QPen p(farbe, stift_);
-  p.setCapStyle(stift_ > 1 ? Qt::RoundCap : Qt::SquareCap);
-  p.setJoinStyle(Qt::RoundJoin);
-  if (linienart_ == Gepunktet && stift_ == 1) p.setStyle(Qt::DotLine);
-  if (linienart_ == Gestrichelt && stift_ == 1) p.setStyle(Qt::DashLine);
-  return p;
-}
-
-// The painter keeps its pen while colour, width and style stay.
+// The painter keeps its pen while colour, width and style stay. Dotted and
+// dashed lines are drawn at width 1 only; a point is always solid.
 void Zeichenflaeche::StiftSetzen(QPainter& p, const QColor& farbe, bool punkt) {
   const Qt::PenStyle art = punkt || stift_ > 1         ? Qt::SolidLine
                            : linienart_ == Gepunktet   ? Qt::DotLine
                            : linienart_ == Gestrichelt ? Qt::DashLine
                                                        : Qt::SolidLine;
   if (stiftGesetzt_ && farbe == stiftFarbe_ && stift_ == stiftBreite_ && art == stiftArt_) return;
-  QPen stift = Stift(farbe);
-  stift.setStyle(art);
+  QPen stift(farbe, stift_, art, stift_ > 1 ? Qt::RoundCap : Qt::SquareCap, Qt::RoundJoin);
   p.setPen(stift);
   stiftGesetzt_ = true;
   stiftFarbe_ = farbe;

@@ -153,7 +153,6 @@ class Zeichenflaeche : public Steuerelement<QWidget>, public Bildtakt::Teilnehme
   void Vormerken();
   QWidget* ZumBild() override;
   void Aufzeichnen(const Zeichenoperation& op);
-  QPen Stift(const QColor& farbe) const;
   void StiftSetzen(QPainter& p, const QColor& farbe, bool punkt);
   void MausSignal(QMouseEvent* e, int welches);
 
