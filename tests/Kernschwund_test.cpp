@@ -17,6 +17,7 @@
 #include "Formlader.h"
 #include "Kernschwund.h"
 #include "Zahlanzeige.h"
+#include "hilfen/Pruefschirme.h"
 
 using Kernschwund::Kernfeld;
 
@@ -140,15 +141,7 @@ TEST_F(KernschwundForm, FontsAreLargeAbove12000Twips) {
 // The status lines (also with the longest delay) and the help show whole
 // inside their borders on every screen, at most at their designed sizes.
 TEST_F(KernschwundForm, StatusLinesAndHelpShowWholeOnEveryScreen) {
-  const struct {
-    const char* name;
-    std::int64_t sw, sh;
-  } schirme[] = {{"800x600", 12000, 9000},
-                 {"1024x768", 15360, 11520},
-                 {"1280x720", 19200, 10800},
-                 {"960x540", 14400, 8100},
-                 {"1920x1080", 28800, 16200}};
-  for (const auto& s : schirme) {
+  for (const Pruefschirm& s : Pruefschirme) {
     SCOPED_TRACE(s.name);
     Schliessen();
     Laden(s.sw, s.sh);

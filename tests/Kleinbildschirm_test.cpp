@@ -66,20 +66,9 @@
 #include "Zaviv/Form1.h"
 #include "Zeve/Form1.h"
 #include "hilfen/Nahtstellen.h"
+#include "hilfen/Pruefschirme.h"
 
 namespace {
-struct Bildschirm {
-  const char* name;
-  int breite, hoehe;  // logical pixels
-};
-// 1920 x 1080 at 150 % is 1280 x 720 logical.
-const Bildschirm Bildschirme[] = {
-    {"800x600", 800, 600},
-    {"1024x768", 1024, 768},
-    {"1280x720", 1280, 720},
-    {"1920x1080 at 200 % (960x540)", 960, 540},
-    {"1920x1080", 1920, 1080},
-};
 
 // A state of a form: what the user does from the state before.
 struct Zustand {
@@ -426,14 +415,14 @@ struct Kleinbildschirm : Nahtfixture<> {};
 
 TEST_F(Kleinbildschirm, EveryControlOfEveryFormShowsItsWholeTextAndCoversNoOtherInEveryState) {
   for (const Formfall& fall : Formen) {
-    for (const Bildschirm& s : Bildschirme) {
-      Einheiten::SetzeBildschirm(s.breite * 15, s.hoehe * 15, 15);
+    for (const Pruefschirm& s : Pruefschirme) {
+      Einheiten::SetzeBildschirm(s.sw, s.sh, 15);
       Form* f = fall.laden();
       f->Show();
       QCoreApplication::processEvents();
       auto pruefen = [&](const std::string& zustand) {
         SCOPED_TRACE(fall.programm + ", " + fall.form + ", " + zustand + ", on " + s.name);
-        Pruefe(*f, QRect(0, 0, s.breite, s.hoehe), fall.tafel(*f));
+        Pruefe(*f, QRect(0, 0, int(s.sw / 15), int(s.sh / 15)), fall.tafel(*f));
       };
       pruefen("as loaded");
       std::vector<Zustand> zustaende = fall.zustaende;

@@ -15,6 +15,7 @@
 #include "Farben.h"
 #include "Formlader.h"
 #include "Sprungtopf/Form1.h"
+#include "hilfen/Pruefschirme.h"
 
 using Sprungtopf::Flohstatistik;
 
@@ -141,10 +142,9 @@ TEST_F(SprungtopfForm, FleasKeepTheirDogsWhereLabelPositionsAreRoundedToPixels) 
 // unseeded series no dog is left without fleas, so every bar reaches above
 // its zero line).
 TEST_F(SprungtopfForm, TheBarsOfASeriesFormAFilledBand) {
-  const int schirme[][2] = {{12000, 9000}, {15360, 11520}, {19200, 10800}, {14400, 8100}, {28800, 16200}};
-  for (const auto& s : schirme) {
+  for (const Pruefschirm& s : Pruefschirme) {
     Schliessen();
-    Laden(s[0], s[1]);
+    Laden(s.sw, s.sh);
     for (int i = 0; i < 375; ++i) emit f->Timer1->Timer();
     const QImage& bild = f->Picture1->Abbild();
     const int von = int(std::ceil(f->Picture1->ZuPixel(8, 0).x())), bis = int(f->Picture1->ZuPixel(195, 0).x());
@@ -152,7 +152,7 @@ TEST_F(SprungtopfForm, TheBarsOfASeriesFormAFilledBand) {
       const int y = int(f->Picture1->ZuPixel(0, null - 0.5).y());
       int luecken = 0;
       for (int x = von; x <= bis; ++x) luecken += bild.pixelColor(x, y) != Palettenfarbe(9);
-      EXPECT_EQ(luecken, 0) << s[0] << " along " << null;
+      EXPECT_EQ(luecken, 0) << s.name << " along " << null;
     }
   }
 }

@@ -9,19 +9,11 @@
 #include "Farben.h"
 #include "Formlader.h"
 #include "Zaviv/Form1.h"
+#include "hilfen/Pruefschirme.h"
 
 namespace {
 using Op = Zeichenoperation;
 
-struct Schirm {
-  const char* name;
-  int sw, sh;  // twips, 15 per pixel
-};
-const Schirm Schirme[] = {{"800x600", 12000, 9000},
-                          {"1024x768", 15360, 11520},
-                          {"1280x720", 19200, 10800},
-                          {"960x540", 14400, 8100},
-                          {"1920x1080", 28800, 16200}};
 
 struct Zaviv_Form1 : Formlader<Zaviv::Form1> {
   void Geladen() override { f->Picture2->Aufzeichnen(true); }
@@ -158,7 +150,7 @@ namespace {
 // The description of the graph ends above the legend, and the legend's two
 // lines stand one under the other, on every screen.
 TEST_F(Zaviv_Form1, GraphDescriptionEndsAboveTheLegendOnEveryScreen) {
-  for (const Schirm& s : Schirme) {
+  for (const Pruefschirm& s : Pruefschirme) {
     SCOPED_TRACE(s.name);
     Schliessen();
     Laden(s.sw, s.sh);
@@ -181,7 +173,7 @@ TEST_F(Zaviv_Form1, LensOutlinesKeepTheir4To3ShapeOnWideScreens) {
   for (const bool sammel : {true, false}) {
     double oben43 = 0;
     for (const int i : {1, 4, 2, 3}) {
-      const Schirm& s = Schirme[i];
+      const Pruefschirm& s = Pruefschirme[i];
       SCOPED_TRACE(std::string(s.name) + (sammel ? " converging" : " diverging"));
       Schliessen();
       Laden(s.sw, s.sh);

@@ -14,6 +14,7 @@
 #include "Schriftanpassung.h"
 #include "Wurf.h"
 #include "Zeve/Form1.h"
+#include "hilfen/Pruefschirme.h"
 
 namespace {
 using Op = Zeichenoperation;
@@ -229,31 +230,31 @@ TEST_F(Zeve_Form1, HelpPanelListingAndBack) {
 
 // On low screens the help and the listing shrink to fit the picture.
 TEST_F(Zeve_Form1, HelpAndListingFitThePanelOnEveryScreen) {
-  const int schirme[][2] = {{12000, 9000}, {15360, 11520}, {19200, 10800}, {14400, 8100}, {28800, 16200}};
-  for (const auto& s : schirme) {
+  for (const Pruefschirm& s : Pruefschirme) {
+    SCOPED_TRACE(s.name);
     Schliessen();
-    Laden(s[0], s[1]);
-    const double gross = s[0] > 12000 ? 14 : 12;
+    Laden(s.sw, s.sh);
+    const double gross = s.sw > 12000 ? 14 : 12;
     EXPECT_LE(f->Label6->font().pointSizeF(), gross);
-    EXPECT_TRUE(Schriftanpassung::Passt(f->Label6->text(), f->Label6->font(), f->Label6->size(), false)) << s[0];
+    EXPECT_TRUE(Schriftanpassung::Passt(f->Label6->text(), f->Label6->font(), f->Label6->size(), false));
     QTest::mouseClick(f->Label6, Qt::LeftButton, {}, QPoint(20, 20));
-    EXPECT_LE(f->Label6->font().pointSizeF(), s[0] > 12000 ? 14 : 10);
-    EXPECT_TRUE(Schriftanpassung::Passt(f->Label6->text(), f->Label6->font(), f->Label6->size(), false)) << s[0];
+    EXPECT_LE(f->Label6->font().pointSizeF(), s.sw > 12000 ? 14 : 10);
+    EXPECT_TRUE(Schriftanpassung::Passt(f->Label6->text(), f->Label6->font(), f->Label6->size(), false));
   }
 }
 
 // The title shows whole in its band above the picture, shrinking from its
 // 24 pt only where the band is too low.
 TEST_F(Zeve_Form1, TitleShowsWholeOnEveryScreen) {
-  const int schirme[][2] = {{12000, 9000}, {15360, 11520}, {19200, 10800}, {14400, 8100}, {28800, 16200}};
-  for (const auto& s : schirme) {
+  for (const Pruefschirm& s : Pruefschirme) {
+    SCOPED_TRACE(s.name);
     Schliessen();
-    Laden(s[0], s[1]);
+    Laden(s.sw, s.sh);
     const QSize noetig = f->Label1->sizeHint();
-    EXPECT_LE(noetig.width(), f->Label1->width()) << s[0];
-    EXPECT_LE(noetig.height(), f->Label1->height()) << s[0];
-    EXPECT_LE(f->Label1->Top() + f->Label1->Height(), f->Picture1->Top()) << s[0];
-    EXPECT_LE(f->Label1->font().pointSizeF(), 24) << s[0];
+    EXPECT_LE(noetig.width(), f->Label1->width());
+    EXPECT_LE(noetig.height(), f->Label1->height());
+    EXPECT_LE(f->Label1->Top() + f->Label1->Height(), f->Picture1->Top());
+    EXPECT_LE(f->Label1->font().pointSizeF(), 24);
   }
   EXPECT_EQ(f->Label1->font().pointSizeF(), 24);  // 1920 x 1080
 }

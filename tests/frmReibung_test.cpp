@@ -11,6 +11,7 @@
 
 #include "Farben.h"
 #include "hilfen/Schwingungslader.h"
+#include "hilfen/Pruefschirme.h"
 #include "frmReibung.h"
 
 using Divuru::frmReibung;
@@ -329,12 +330,7 @@ TEST_F(Reibung, ReopeningStartsFromTheLoadValues) {
 // periods stand in it whole, without a scroll bar, as does the envelope's
 // notice for dry friction.
 TEST_F(Reibung, PeriodBoxShowsItsLinesWithoutScrollBar) {
-  const struct {
-    const char* name;
-    std::int64_t sw, sh;
-  } Schirme[] = {{"800x600", 12000, 9000},      {"1024x768", 15360, 11520}, {"1280x720", 19200, 10800},
-                 {"960x540 (200 %)", 14400, 8100}, {"1920x1080", 28800, 16200}};
-  for (const auto& s : Schirme) {
+  for (const Pruefschirm& s : Pruefschirme) {
     SCOPED_TRACE(s.name);
     Schliessen();
     Laden(s.sw, s.sh);
